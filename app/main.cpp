@@ -4,8 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/DataFolder.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
 
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -16,10 +20,11 @@ struct Options {
     bool headless = false;
     long frames = -1; // -1: run until quit
     bool editor = false;
+    std::optional<std::string> dataDir;
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: cabinora [--headless] [--frames N] [--editor]\n");
+    std::fprintf(stderr, "usage: cabinora [--headless] [--frames N] [--editor] [--data-dir DIR]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -36,6 +41,11 @@ bool Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--editor") {
             o.editor = true;
+        } else if (a == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v)
+                return false;
+            o.dataDir = v;
         } else if (a == "--frames") {
             const char* v = value("--frames");
             if (!v)
@@ -69,6 +79,9 @@ int main(int argc, char** argv) {
 
     Engine::SceneManager::Register("Empty", [] {});
 
+    const std::filesystem::path dataDir = Engine::DataFolder::Resolve(options.dataDir);
+    Engine::Prefs::Install(Engine::KeyValueStore::Open(dataDir / Engine::KeyValueStore::DefaultFileName));
+
     Engine::Runtime::Options ro;
     ro.virtualClock = options.frames >= 0;
     Engine::Runtime runtime(ro);
@@ -81,5 +94,6 @@ int main(int argc, char** argv) {
             runtime.Step();
     }
     runtime.Shutdown();
+    Engine::Prefs::Uninstall();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/data/Prefs.h"
 #include "engine/util/MainThreadQueue.h"
 
 #include <algorithm>
@@ -226,9 +227,7 @@ void Runtime::RunUpdates(bool late) {
     }
 }
 
-void Runtime::CommitStore() {
-    // The key-value store registers itself as an end-of-frame system; nothing else to do here.
-}
+void Runtime::CommitStore() { Prefs::CommitPending(); }
 
 void Runtime::CompactRegistries() {
     if (!_registriesDirty)
@@ -260,7 +259,7 @@ void Runtime::SetPaused(bool paused) {
     _paused = paused;
     SendApplicationSignal(
         [paused](Behaviour& b) { Guard(&b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
-    RunPhase(FramePhase::EndOfFrame); // pause is one of the moments the store must be durable
+    Prefs::Save(); // pause is one of the moments the store must be durable
     if (!paused)
         _time.restartClock = true;
 }
@@ -294,6 +293,7 @@ void Runtime::Shutdown() {
     _routines.clear();
     _invokes.clear();
     RunPhase(FramePhase::EndOfFrame);
+    Prefs::Save();
 }
 
 // Objects ---------------------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 // Test fixture: a fresh engine with a virtual clock and a fixed frame time, seeded random and a
-// captured, quiet log. Modules derive their fixtures from it.
+// captured, quiet log, and a key-value store in memory. Modules derive their fixtures from it.
 #pragma once
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
 #include "engine/util/Random.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +27,13 @@ protected:
         Runtime::Options options;
         options.virtualClock = true;
         options.frameTime = kFrameTime;
+        Prefs::Install(KeyValueStore::OpenInMemory());
         runtime = std::make_unique<Runtime>(options);
     }
 
     void TearDown() override {
         runtime.reset();
+        Prefs::Uninstall();
         Log::ClearCaptured();
     }
 
