@@ -9,8 +9,8 @@
 #include "engine/data/Prefs.h"
 
 #include <cstdio>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -3,11 +3,13 @@
 #include "engine/core/Object.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
 struct LogState {
+    std::recursive_mutex mutex; // lines may come from an SDK's worker thread
     bool enabled = true;
     bool insideEditor = false;
     bool echo = true;
@@ -45,6 +47,7 @@ void Log::Error(std::string_view text, const Object* context) {
 
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     if (!s.enabled)
         return;
     LogEntry entry{level, std::string(text), context ? context->Name() : std::string()};

@@ -11,8 +11,7 @@ namespace Engine {
 
 [[nodiscard]] const std::string& TypeNameOf(const std::type_info& type);
 
-template <class T>
-[[nodiscard]] const std::string& TypeName() {
+template <class T> [[nodiscard]] const std::string& TypeName() {
     return TypeNameOf(typeid(T));
 }
 
