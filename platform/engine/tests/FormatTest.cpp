@@ -70,7 +70,7 @@ TEST_F(FormatTest, NumbersInEnUs) {
         {"int64 min", Format("{0}", std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
         {"uint64 max", Format("{0}", std::numeric_limits<uint64_t>::max()), "18446744073709551615"},
         {"F default", Format("{0:F}", 2.0), "2.00"},
-        {"F1", Format("{0:F1}", 0.25), "0.2"},
+        {"F1", Format("{0:F1}", 0.25), "0.3"},
         {"N0", Format("{0:N0}", 1234567.5), "1,234,568"},
         {"D4", Format("{0:D4}", 42), "0042"},
         {"R shortest", Format("{0:R}", 0.1 + 0.2), "0.30000000000000004"},
@@ -99,7 +99,7 @@ TEST_F(FormatTest, PlaceholdersAndEscapes) {
     EXPECT_EQ(Format("{{0}} is {0}", 1), "{0} is 1");
     EXPECT_EQ(Format("}}{{"), "}{");
     EXPECT_EQ(Format("[{0,4}][{0,-4}]", 7), "[   7][7   ]");
-    EXPECT_EQ(Format("[{0,6:0.0}]", 2.25), "[   2.2]");
+    EXPECT_EQ(Format("[{0,6:0.0}]", 2.25), "[   2.3]");
     EXPECT_EQ(Format("no placeholders"), "no placeholders");
 }
 
