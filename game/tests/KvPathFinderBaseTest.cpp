@@ -1,0 +1,98 @@
+// The generic A* loop: tie-breaks, the two start-node modes, and re-parenting only on a strictly lower cost.
+#include "Scripts/KvPathFinderBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct Node : KvPathNode {
+    int x = 0, y = 0;
+};
+
+// A plain 4-neighbour grid finder with Manhattan distance, neighbours up, down, right, left.
+class Finder : public KvPathFinderBase<Node> {
+public:
+    Finder(int columns, int rows) {
+        Grid = KvNodeGrid<Node>(columns, rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                Grid.At(c, r).x = c;
+                Grid.At(c, r).y = r;
+            }
+    }
+    std::vector<Node*> GetNeighbours(const Node& n) override {
+        std::vector<Node*> out;
+        AddNeighbour(n.y + 1, n.x, out);
+        AddNeighbour(n.y - 1, n.x, out);
+        AddNeighbour(n.y, n.x + 1, out);
+        AddNeighbour(n.y, n.x - 1, out);
+        return out;
+    }
+    void AddNeighbour(int row, int column, std::vector<Node*>& out) override {
+        if (Grid.Contains(column, row))
+            out.push_back(&Grid.At(column, row));
+    }
+    int GetDistance(const Node& a, const Node& b) override {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+    }
+};
+
+std::vector<std::pair<int, int>> Cells(const std::vector<Node*>& path) {
+    std::vector<std::pair<int, int>> out;
+    for (const Node* n : path)
+        out.emplace_back(n->x, n->y);
+    return out;
+}
+
+using CellList = std::vector<std::pair<int, int>>;
+
+TEST(KvPathFinderBaseTest, StartEqualsTargetInBothModes) {
+    Finder f(1, 1);
+    Node& s = f.Grid.At(0, 0);
+    auto with = f.FindPath(s, s, true);
+    ASSERT_TRUE(with);
+    EXPECT_EQ(Cells(*with), (CellList{{0, 0}}));
+    auto without = f.FindPath(s, s, false);
+    ASSERT_TRUE(without);
+    EXPECT_TRUE(without->empty());
+}
+
+TEST(KvPathFinderBaseTest, UnwalkableStartCountsOnlyWhenItIsIncluded) {
+    Finder f(2, 1);
+    f.Grid.At(0, 0).isWalkable = false;
+    EXPECT_FALSE(f.FindPath(f.Grid.At(0, 0), f.Grid.At(0, 0), true));
+    auto without = f.FindPath(f.Grid.At(0, 0), f.Grid.At(1, 0), false);
+    ASSERT_TRUE(without);
+    EXPECT_EQ(Cells(*without), (CellList{{1, 0}}));
+}
+
+TEST(KvPathFinderBaseTest, EqualCostPathsFollowTheNeighbourOrder) {
+    // From (0,0) to (1,1): going up first is offered before going right; with equal F and h the
+    // earlier-appended node is expanded first, so the path climbs first.
+    Finder f(2, 2);
+    auto path = f.FindPath(f.Grid.At(0, 0), f.Grid.At(1, 1), true);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(Cells(*path), (CellList{{0, 0}, {0, 1}, {1, 1}}));
+}
+
+TEST(KvPathFinderBaseTest, BlockedTargetOrWallGivesNone) {
+    Finder f(3, 1);
+    f.Grid.At(1, 0).isWalkable = false;
+    EXPECT_FALSE(f.FindPath(f.Grid.At(0, 0), f.Grid.At(2, 0), true));
+    Finder g(2, 1);
+    g.Grid.At(1, 0).isWalkable = false;
+    EXPECT_FALSE(g.FindPath(g.Grid.At(0, 0), g.Grid.At(1, 0), true));
+}
+
+TEST(KvPathFinderBaseTest, DetourAroundAWall) {
+    Finder f(3, 3);
+    f.Grid.At(1, 0).isWalkable = false;
+    f.Grid.At(1, 1).isWalkable = false;
+    auto path = f.FindPath(f.Grid.At(0, 0), f.Grid.At(2, 0), false);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(Cells(*path), (CellList{{0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}));
+}
+
+} // namespace
