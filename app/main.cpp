@@ -7,6 +7,10 @@
 #include "engine/data/DataFolder.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
+#include "services/ads/AdsService.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/notifications/NotificationService.h"
+#include "services/remoteconfig/RemoteConfigService.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,10 +25,16 @@ struct Options {
     long frames = -1; // -1: run until quit
     bool editor = false;
     std::optional<std::string> dataDir;
+    std::optional<std::string> adsScenario;
+    std::optional<std::string> remoteConfig;
+    std::optional<std::string> analyticsLog;
+    std::optional<std::string> fromNotification;
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: cabinora [--headless] [--frames N] [--editor] [--data-dir DIR]\n");
+    std::fprintf(
+        stderr, "usage: cabinora [--headless] [--frames N] [--editor] [--data-dir DIR] [--ads FILE]\n"
+                "                [--remote-config FILE] [--analytics-log FILE] [--from-notification DATA]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -41,11 +51,17 @@ bool Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--editor") {
             o.editor = true;
-        } else if (a == "--data-dir") {
-            const char* v = value("--data-dir");
+        } else if (a == "--data-dir" || a == "--ads" || a == "--remote-config" || a == "--analytics-log" ||
+                   a == "--from-notification") {
+            const char* v = value(argv[i]);
             if (!v)
                 return false;
-            o.dataDir = v;
+            auto& slot = a == "--data-dir"        ? o.dataDir
+                         : a == "--ads"           ? o.adsScenario
+                         : a == "--remote-config" ? o.remoteConfig
+                         : a == "--analytics-log" ? o.analyticsLog
+                                                  : o.fromNotification;
+            slot = v;
         } else if (a == "--frames") {
             const char* v = value("--frames");
             if (!v)
@@ -85,6 +101,15 @@ int main(int argc, char** argv) {
     Engine::Runtime::Options ro;
     ro.virtualClock = options.frames >= 0;
     Engine::Runtime runtime(ro);
+    if (options.adsScenario)
+        Services::Ads::AdsService::Current().LoadScenarioFile(*options.adsScenario);
+    if (options.remoteConfig)
+        Services::RemoteConfig::RemoteConfigService::Current().SetDocumentFile(*options.remoteConfig);
+    if (options.analyticsLog)
+        Services::Analytics::AnalyticsService::Current().SetLogFile(*options.analyticsLog);
+    if (options.fromNotification)
+        Services::Notifications::NotificationService::Current().SetLaunchIntent(
+            {0, *options.fromNotification});
     Engine::SceneManager::LoadScene(Engine::SceneManager::RegisteredNames().front());
 
     if (options.frames >= 0) {
