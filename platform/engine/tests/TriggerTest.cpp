@@ -1,0 +1,217 @@
+// Trigger enter and exit: which pairs raise them, exactly once per change, and what callbacks that
+// remove bodies or colliders leave behind.
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Writes "receiver:enter:other" lines; an optional hook runs inside the enter callback.
+class TriggerProbe : public Behaviour {
+public:
+    std::function<void(Collider&)> onEnter;
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        g_events.push_back(Name() + ":enter:" + other.Name());
+        if (onEnter)
+            onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override { g_events.push_back(Name() + ":exit:" + other.Name()); }
+};
+
+class TriggerTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_events.clear();
+    }
+
+public:
+    // A unit trigger box at the origin.
+    BoxCollider* MakeZone() {
+        GameObject* g = GameObject::Create("zone");
+        auto* box = g->AddComponent<BoxCollider>();
+        box->SetIsTrigger(true);
+        zoneProbe = g->AddComponent<TriggerProbe>();
+        return box;
+    }
+    // A small solid box three units away, with a kinematic body unless asked otherwise.
+    GameObject* MakeMover(bool withBody) {
+        GameObject* g = GameObject::Create("mover");
+        g->GetTransform().SetPosition({3, 0, 0});
+        g->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
+        g->AddComponent<TriggerProbe>();
+        if (withBody)
+            g->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        return g;
+    }
+    void ClearScene() {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& o : runtime->Objects())
+            if (o && !o->GetTransform().Parent())
+                roots.emplace_back(o.get());
+        for (auto& r : roots)
+            DestroyImmediate(r.Get());
+        g_events.clear();
+    }
+    std::vector<std::string> Take() {
+        auto out = g_events;
+        g_events.clear();
+        return out;
+    }
+    // Enough frames for at least two fixed steps.
+    void Settle() { Frames(4); }
+
+    TriggerProbe* zoneProbe = nullptr;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(TriggerTest, KinematicBodyEntersOnceAndExitsWhenItLeaves) {
+    MakeZone();
+    GameObject* mover = MakeMover(true);
+    Settle();
+    EXPECT_EQ(Take(), Events{});
+    mover->GetComponent<Rigidbody>()->MovePosition({0.2f, 0, 0});
+    Settle();
+    EXPECT_EQ(Take(), (Events{"zone:enter:mover", "mover:enter:zone"}));
+    mover->GetComponent<Rigidbody>()->MovePosition({0.4f, 0, 0}); // still inside
+    Settle();
+    EXPECT_EQ(Take(), Events{});
+    mover->GetComponent<Rigidbody>()->MovePosition({3, 0, 0});
+    Settle();
+    EXPECT_EQ(Take(), (Events{"zone:exit:mover", "mover:exit:zone"}));
+}
+
+TEST_F(TriggerTest, WhichPairsRaiseEvents) {
+    struct Case {
+        const char* name;
+        std::function<void(TriggerTest&)> build; // leaves something overlapping the zone
+        Events expected;
+    };
+    const std::vector<Case> cases = {
+        {"NoBodyOnEitherSide",
+         [](TriggerTest& t) {
+             t.MakeMover(false)->GetTransform().SetPosition({0, 0, 0});
+         },
+         {}},
+        {"BodyOnTheTriggerSideIsEnough",
+         [](TriggerTest& t) {
+             t.zoneProbe->GetGameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+             t.MakeMover(false)->GetTransform().SetPosition({0, 0, 0});
+         },
+         {"zone:enter:mover", "mover:enter:zone"}},
+        {"BodyOnAParentCountsAndHearsToo",
+         [](TriggerTest& t) {
+             GameObject* root = GameObject::Create("carrier");
+             root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+             root->AddComponent<TriggerProbe>();
+             t.MakeMover(false)->GetTransform().SetParent(&root->GetTransform());
+             root->GetTransform().SetPosition({-3, 0, 0});
+         },
+         {"zone:enter:mover", "mover:enter:zone", "carrier:enter:zone"}},
+        {"TwoSolidCollidersNeverTrigger",
+         [](TriggerTest& t) {
+             t.zoneProbe->GetGameObject().GetComponent<BoxCollider>()->SetIsTrigger(false);
+             t.MakeMover(true)->GetTransform().SetPosition({0, 0, 0});
+         },
+         {}},
+        {"SwitchedOffColliderIsNotThere",
+         [](TriggerTest& t) {
+             GameObject* m = t.MakeMover(true);
+             m->GetComponent<BoxCollider>()->SetEnabled(false);
+             m->GetTransform().SetPosition({0, 0, 0});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeZone();
+        c.build(*this);
+        Settle();
+        EXPECT_EQ(Take(), c.expected);
+        ClearScene();
+    }
+}
+
+TEST_F(TriggerTest, CallbackThatRemovesTheBodyAndSwitchesTheColliderOffLeavesTheWorldConsistent) {
+    MakeZone();
+    GameObject* mover = MakeMover(true);
+    zoneProbe->onEnter = [](Collider& other) {
+        Destroy(other.AttachedRigidbody());
+        other.SetEnabled(false);
+    };
+    mover->GetComponent<Rigidbody>()->MovePosition({0, 0, 0});
+    Settle();
+    // The zone heard the enter; the mover's collider was off before its own turn came.
+    EXPECT_EQ(Take(), Events{"zone:enter:mover"});
+    PhysicsWorld& world = runtime->Get<PhysicsWorld>();
+    EXPECT_EQ(world.TouchingPairCount(), 0u);
+    EXPECT_EQ(world.BodyCount(), 0u);
+    EXPECT_EQ(world.Colliders().size(), 1u);
+    EXPECT_EQ(mover->GetComponent<Rigidbody>(), nullptr);
+    // Back on, but without a body nothing pairs any more.
+    mover->GetComponent<BoxCollider>()->SetEnabled(true);
+    Settle();
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_FALSE(Logged("Exception"));
+}
+
+TEST_F(TriggerTest, DestroyingTheOtherObjectInsideEnterEndsThatEvent) {
+    MakeZone();
+    GameObject* mover = MakeMover(true);
+    zoneProbe->onEnter = [](Collider& other) { DestroyImmediate(&other.GetGameObject()); };
+    mover->GetComponent<Rigidbody>()->MovePosition({0, 0, 0});
+    Settle();
+    EXPECT_EQ(Take(), Events{"zone:enter:mover"});
+    EXPECT_EQ(runtime->Get<PhysicsWorld>().TouchingPairCount(), 0u);
+}
+
+TEST_F(TriggerTest, SwitchingAColliderOffSendsNoExitAndBackOnEntersAgain) {
+    BoxCollider* zone = MakeZone();
+    MakeMover(true)->GetComponent<Rigidbody>()->MovePosition({0, 0, 0});
+    Settle();
+    Take();
+    zone->SetEnabled(false);
+    Settle();
+    EXPECT_EQ(Take(), Events{});
+    zone->SetEnabled(true);
+    Settle();
+    EXPECT_EQ(Take(), (Events{"zone:enter:mover", "mover:enter:zone"}));
+}
+
+TEST_F(TriggerTest, RemovingTheBodyWhileInsideEndsThePairWithAnExit) {
+    MakeZone();
+    GameObject* mover = MakeMover(true);
+    mover->GetComponent<Rigidbody>()->MovePosition({0, 0, 0});
+    Settle();
+    Take();
+    DestroyImmediate(mover->GetComponent<Rigidbody>());
+    Settle();
+    EXPECT_EQ(Take(), (Events{"zone:exit:mover", "mover:exit:zone"}));
+}
+
+TEST_F(TriggerTest, AnExceptionInOneReceiverDoesNotStopTheOthers) {
+    MakeZone();
+    GameObject* mover = MakeMover(true);
+    zoneProbe->onEnter = [](Collider&) { throw std::runtime_error("boom"); };
+    mover->GetComponent<Rigidbody>()->MovePosition({0, 0, 0});
+    Settle();
+    EXPECT_EQ(Take(), (Events{"zone:enter:mover", "mover:enter:zone"}));
+    EXPECT_TRUE(Logged("boom"));
+}
+
+} // namespace
