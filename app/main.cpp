@@ -1,5 +1,16 @@
 // cabinora: wires the engine to the game's scenes and runs it, in a window or headless.
-//   cabinora --headless --frames N   run N frames on the virtual clock and exit
+//   cabinora                           a window (540 x 960, resizable) on the real clock
+//   cabinora --frames N                the same window for N frames on the virtual clock, then exit
+//   cabinora --headless [--frames N]   no window, no SDL, no GL; N frames on the virtual clock or
+//                                      the real clock until quit
+//   cabinora --screenshot FILE [--frames N] [--size WxH]
+//                                      N frames (default 30) on the virtual clock, the last one drawn
+//                                      offscreen at WxH (default 540x960) and written as a PNG
+//   cabinora --benchmark-frames N      N frames on the virtual clock, each drawn and shown, timed
+//   --scene NAME picks the scene to start (default: the desktop demo scene)
+#include "desktop/DemoScene.h"
+#include "desktop/FrontEnd.h"
+#include "desktop/SoundLibrary.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +23,7 @@
 #include "services/notifications/NotificationService.h"
 #include "services/remoteconfig/RemoteConfigService.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -20,10 +32,16 @@
 
 namespace {
 
+enum class Mode { Window, Headless, Screenshot, Benchmark };
+
 struct Options {
-    bool headless = false;
+    Mode mode = Mode::Window;
     long frames = -1; // -1: run until quit
     bool editor = false;
+    std::string scene{Desktop::DemoScene::kName};
+    int width = 540;
+    int height = 960;
+    std::optional<std::string> screenshot;
     std::optional<std::string> dataDir;
     std::optional<std::string> adsScenario;
     std::optional<std::string> remoteConfig;
@@ -31,45 +49,68 @@ struct Options {
     std::optional<std::string> fromNotification;
 };
 
+constexpr long kDefaultScreenshotFrames = 30;
+
 void Usage() {
     std::fprintf(
-        stderr, "usage: cabinora [--headless] [--frames N] [--editor] [--data-dir DIR] [--ads FILE]\n"
-                "                [--remote-config FILE] [--analytics-log FILE] [--from-notification DATA]\n");
+        stderr,
+        "usage: cabinora [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--benchmark-frames N]\n"
+        "                [--scene NAME] [--editor] [--data-dir DIR] [--ads FILE] [--remote-config FILE]\n"
+        "                [--analytics-log FILE] [--from-notification DATA]\n");
+}
+
+bool WholeNumber(const char* text, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return end && end != text && !*end && out >= 0;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
+    bool headless = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        auto value = [&](const char* name) -> const char* {
+        auto value = [&](std::string_view name) -> const char* {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "cabinora: %s needs a value\n", name);
+                std::fprintf(stderr, "cabinora: %s needs a value\n", std::string(name).c_str());
                 return nullptr;
             }
             return argv[++i];
         };
         if (a == "--headless") {
-            o.headless = true;
+            headless = true;
         } else if (a == "--editor") {
             o.editor = true;
         } else if (a == "--data-dir" || a == "--ads" || a == "--remote-config" || a == "--analytics-log" ||
-                   a == "--from-notification") {
-            const char* v = value(argv[i]);
+                   a == "--from-notification" || a == "--screenshot" || a == "--scene") {
+            const char* v = value(a);
             if (!v)
                 return false;
+            if (a == "--scene") {
+                o.scene = v;
+                continue;
+            }
             auto& slot = a == "--data-dir"        ? o.dataDir
                          : a == "--ads"           ? o.adsScenario
                          : a == "--remote-config" ? o.remoteConfig
                          : a == "--analytics-log" ? o.analyticsLog
+                         : a == "--screenshot"    ? o.screenshot
                                                   : o.fromNotification;
             slot = v;
-        } else if (a == "--frames") {
-            const char* v = value("--frames");
+        } else if (a == "--frames" || a == "--benchmark-frames") {
+            const char* v = value(a);
             if (!v)
                 return false;
-            char* end = nullptr;
-            o.frames = std::strtol(v, &end, 10);
-            if (!end || *end || o.frames < 0) {
-                std::fprintf(stderr, "cabinora: --frames takes a whole number\n");
+            if (!WholeNumber(v, o.frames)) {
+                std::fprintf(stderr, "cabinora: %s takes a whole number\n", std::string(a).c_str());
+                return false;
+            }
+            if (a == "--benchmark-frames")
+                o.mode = Mode::Benchmark;
+        } else if (a == "--size") {
+            const char* v = value(a);
+            if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1 ||
+                o.width > 8192 || o.height > 8192) {
+                std::fprintf(stderr, "cabinora: --size takes WIDTHxHEIGHT, e.g. 540x960\n");
                 return false;
             }
         } else if (a == "--help" || a == "-h") {
@@ -80,12 +121,62 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    if (headless && (o.screenshot || o.mode == Mode::Benchmark)) {
+        std::fprintf(
+            stderr,
+            "cabinora: --headless draws nothing, so it takes no --screenshot or --benchmark-frames\n");
+        return false;
+    }
+    if (headless)
+        o.mode = Mode::Headless;
+    else if (o.screenshot)
+        o.mode = Mode::Screenshot;
+    if (o.mode == Mode::Screenshot && o.frames < 0)
+        o.frames = kDefaultScreenshotFrames;
     return true;
+}
+
+// Runs the chosen front end over a started runtime; the process's exit status.
+int Run(const Options& options, Engine::Runtime& runtime, std::chrono::steady_clock::time_point launch) {
+    if (options.mode == Mode::Headless) {
+        if (options.frames >= 0)
+            runtime.StepFrames(static_cast<int>(options.frames));
+        else
+            while (!Engine::Application::QuitRequested())
+                runtime.Step();
+        return 0;
+    }
+    Desktop::FrontEnd::Options fo;
+    fo.size = {options.width, options.height};
+    fo.hidden = options.mode == Mode::Screenshot;
+    fo.audio = options.mode == Mode::Window;
+    auto frontEnd = Desktop::FrontEnd::Create(runtime, fo);
+    if (!frontEnd) {
+        std::fprintf(stderr, "cabinora: no window could be opened; --headless runs without one\n");
+        return 1;
+    }
+    switch (options.mode) {
+    case Mode::Screenshot:
+        return frontEnd->Screenshot(options.frames, *options.screenshot) ? 0 : 1;
+    case Mode::Benchmark: {
+        const auto r = frontEnd->Benchmark(options.frames, launch);
+        std::printf("benchmark: %zu frames at %dx%d on %s\n", r.frames.Count(), r.size.x, r.size.y,
+                    r.renderer.c_str());
+        std::printf("  %.1f frames per second, frame time median %.2f ms, 99th percentile %.2f ms\n",
+                    r.frames.FramesPerSecond(), r.frames.Median() * 1e3, r.frames.Percentile(0.99) * 1e3);
+        std::printf("  launch to first frame %.0f ms\n", r.firstFrameSeconds * 1e3);
+        return 0;
+    }
+    default:
+        frontEnd->RunWindow(options.frames);
+        return 0;
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto launch = std::chrono::steady_clock::now();
     Options options;
     if (!Parse(argc, argv, options)) {
         Usage();
@@ -94,31 +185,34 @@ int main(int argc, char** argv) {
     Engine::Log::SetInsideEditor(options.editor);
 
     Engine::SceneManager::Register("Empty", [] {});
+    Desktop::DemoScene::Register();
+    if (!Engine::SceneManager::IsRegistered(options.scene)) {
+        std::fprintf(stderr, "cabinora: no scene named %s\n", options.scene.c_str());
+        return 2;
+    }
+    Desktop::SoundLibrary::RegisterFolder(Desktop::SoundLibrary::DefaultFolder());
 
     const std::filesystem::path dataDir = Engine::DataFolder::Resolve(options.dataDir);
     Engine::Prefs::Install(Engine::KeyValueStore::Open(dataDir / Engine::KeyValueStore::DefaultFileName));
 
     Engine::Runtime::Options ro;
     ro.virtualClock = options.frames >= 0;
-    Engine::Runtime runtime(ro);
-    if (options.adsScenario)
-        Services::Ads::AdsService::Current().LoadScenarioFile(*options.adsScenario);
-    if (options.remoteConfig)
-        Services::RemoteConfig::RemoteConfigService::Current().SetDocumentFile(*options.remoteConfig);
-    if (options.analyticsLog)
-        Services::Analytics::AnalyticsService::Current().SetLogFile(*options.analyticsLog);
-    if (options.fromNotification)
-        Services::Notifications::NotificationService::Current().SetLaunchIntent(
-            {0, *options.fromNotification});
-    Engine::SceneManager::LoadScene(Engine::SceneManager::RegisteredNames().front());
-
-    if (options.frames >= 0) {
-        runtime.StepFrames(static_cast<int>(options.frames));
-    } else {
-        while (!Engine::Application::QuitRequested())
-            runtime.Step();
+    int status = 0;
+    {
+        Engine::Runtime runtime(ro);
+        if (options.adsScenario)
+            Services::Ads::AdsService::Current().LoadScenarioFile(*options.adsScenario);
+        if (options.remoteConfig)
+            Services::RemoteConfig::RemoteConfigService::Current().SetDocumentFile(*options.remoteConfig);
+        if (options.analyticsLog)
+            Services::Analytics::AnalyticsService::Current().SetLogFile(*options.analyticsLog);
+        if (options.fromNotification)
+            Services::Notifications::NotificationService::Current().SetLaunchIntent(
+                {0, *options.fromNotification});
+        Engine::SceneManager::LoadScene(options.scene);
+        status = Run(options, runtime, launch);
+        runtime.Shutdown();
     }
-    runtime.Shutdown();
     Engine::Prefs::Uninstall();
-    return 0;
+    return status;
 }

@@ -1,0 +1,21 @@
+// Links go to xdg-open as one argument, and only web links go at all.
+#include "desktop/LinkOpener.h"
+
+#include <gtest/gtest.h>
+
+using Desktop::LinkOpener;
+
+namespace {
+
+TEST(LinkOpenerTest, AWebLinkIsOneArgumentEvenWithShellCharacters) {
+    const std::string url = "https://example.com/page?a=1;touch${IFS}/tmp/x&b=$(id)|sh";
+    EXPECT_EQ(LinkOpener::CommandFor(url), (std::vector<std::string>{"xdg-open", url}));
+}
+
+TEST(LinkOpenerTest, OtherSchemesAreRefused) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-https://x", "",
+                            "market://details?id=1", "https://a b"})
+        EXPECT_TRUE(LinkOpener::CommandFor(url).empty()) << url;
+}
+
+} // namespace
