@@ -1,0 +1,47 @@
+// SceneUi: the few widget shapes the shell's scene builders lay out (canvases, panels, labels, images,
+// buttons, toggles), each a RectTransformed object under a parent, positioned in the canvas's reference
+// units from the parent's centre. Builders set the look; behaviour is wired by the caller.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+class SceneUi {
+public:
+    // A screen-space canvas at the root of the scene being built.
+    static Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder);
+    // An element with a rectangle and nothing else.
+    static Engine::GameObject* Element(const std::string& name, Engine::GameObject& parent,
+                                       glm::vec2 position, glm::vec2 size, bool active = true);
+    // An element stretched over its whole parent.
+    static Engine::GameObject* Stretched(const std::string& name, Engine::GameObject& parent,
+                                         bool active = true);
+    static Engine::Image* MakeImage(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
+                                    glm::vec2 size, Engine::Color color, std::string sprite = {});
+    static Engine::Text* Label(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
+                               glm::vec2 size, std::string text, int fontSize = 48);
+    // A button with its background image and a caption label as its child.
+    static Engine::Button* MakeButton(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
+                                      glm::vec2 size, std::string caption, Engine::Color color);
+    static Engine::Toggle* MakeToggle(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
+                                      glm::vec2 size, bool isOn);
+    // A modal panel: a full-screen dimmer that swallows touches, holding a dialogue box (the returned
+    // dialogue's parent is the panel). The dialogue pops in on every opening; closes play it backwards.
+    struct Modal {
+        Engine::GameObject* panel = nullptr;
+        Engine::GameObject* dialogue = nullptr;
+        Engine::TweenAnimation* dialogueTween = nullptr;
+    };
+    static Modal MakeModal(const std::string& name, Engine::GameObject& parent, glm::vec2 dialogueSize,
+                           const std::string& title);
+};

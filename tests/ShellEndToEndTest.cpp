@@ -1,0 +1,156 @@
+// The game shell end to end: boot into the menu, Play a level, win it through pointer input, see the
+// results 1.5 s (real time) after the last passenger sits, take the reward with Continue, come back to
+// the menu 2.25 s later over a gameplay scene reloaded with the next level, and start that with Play.
+#include "Interactive Components/Scripts/GameplayController.h"
+#include "Interactive Components/Scripts/UIController.h"
+#include "Scenes/BootScene.h"
+#include "Scenes/GameplayScene.h"
+#include "Scenes/MainMenuScene.h"
+#include "Scripts/CabinoraGameConstants.h"
+#include "Scripts/CabinoraGameController.h"
+#include "Scripts/GridManager.h"
+#include "Scripts/GridObject.h"
+#include "Scripts/LevelHandler.h"
+#include "Scripts/PlayButton.h"
+#include "Scripts/StatesHandler.h"
+#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
+
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Prefs.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using InteractiveComponents::GameplayController;
+using InteractiveComponents::UIController;
+using Keys = CabinoraGameConstants::Prefs;
+using Engine::Prefs;
+using Engine::Testing::InputDriver;
+using Engine::Testing::UiDriver;
+
+namespace {
+
+class ShellEndToEndTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        StatesHandler::SetUiState(UIStates::MainMenu);
+        StatesHandler::SetLastUiState(UIStates::MainMenu);
+        StatesHandler::SetSceneState(SceneStates::UI);
+        StatesHandler::SetLevelState(LevelStates::Load);
+        KvClickToHold::SetIsEnabled(false);
+        GameplayController::startGameTime = false;
+        GameplayController::startFreezeTime = false;
+        BootScene::Register();
+        MainMenuScene::Register();
+        GameplayScene::Register();
+    }
+
+    // Boots and waits for the menu's start step and the overlay to lift.
+    void Boot() {
+        Engine::SceneManager::LoadScene(BootScene::Name);
+        for (int frame = 0; frame < 400 && !Engine::SceneManager::GetSceneByName(MainMenuScene::Name);
+             ++frame)
+            Frames(1);
+        ASSERT_NE(Engine::SceneManager::GetSceneByName(MainMenuScene::Name), nullptr);
+        Seconds(0.6);
+        ui = Engine::FindObjectOfType<UIController>();
+        clock = Engine::FindObjectOfType<GameplayController>();
+        ASSERT_TRUE(ui && clock);
+        ASSERT_FALSE(ui->loading.Get()->ActiveSelf());
+    }
+
+    bool ClickPlay() {
+        const PlayButton* play = Engine::FindObjectOfType<PlayButton>();
+        return play && UiDriver::Click(*play->GetGameObject().GetComponent<Engine::Button>());
+    }
+
+    void DragBlock(glm::ivec3 from, glm::ivec3 to) {
+        const glm::vec3 middle(0.5f, 0.5f, 0.5f);
+        InputDriver::DragWorld(*runtime, GridManager::CellToWorldPosition(from) + middle,
+                               GridManager::CellToWorldPosition(to) + middle, 30);
+    }
+
+    [[nodiscard]] static std::string ErrorLines() {
+        std::string lines;
+        for (const Engine::LogEntry& entry : Engine::Log::Captured())
+            if (entry.level == Engine::LogLevel::Error)
+                lines += entry.text + "\n";
+        return lines;
+    }
+
+    UIController* ui = nullptr;
+    GameplayController* clock = nullptr;
+};
+
+TEST_F(ShellEndToEndTest, WinContinueAndPlayTheNextLevel) {
+    Prefs::SetString(Keys::FirstLaunch, Keys::FirstLaunchValue);
+    Prefs::SetInt(Keys::CurrentLevelNumber, 2);
+    Prefs::SetInt(Keys::Coins, 100);
+    Prefs::SetInt(Keys::Hearts, 5);
+    Prefs::SetInt(Keys::MaxHearts, 5);
+    Boot();
+    EXPECT_EQ(StatesHandler::UiState(), UIStates::MainMenu);
+    EXPECT_TRUE(ui->mainMenu.Get()->ActiveSelf());
+    EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Start) << "level 2 is built behind the menu";
+
+    ASSERT_TRUE(ClickPlay());
+    EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Progress);
+    EXPECT_TRUE(ui->gamePlay.Get()->ActiveSelf());
+    EXPECT_EQ(StatesHandler::UiState(), UIStates::Gameplay);
+
+    // The first move starts the clock; the reds then sit one row nearer the entrance.
+    Frames(1);
+    GridObject* red = GridManager::Instance()->GetGridObjectAt({1, 0, 2});
+    ASSERT_NE(red, nullptr);
+    DragBlock({1, 0, 2}, {1, 0, 1});
+    EXPECT_EQ(red->GridPosition(), glm::ivec3(1, 0, 1));
+    EXPECT_TRUE(GameplayController::startGameTime);
+
+    for (int frame = 0; frame < 3600 && StatesHandler::LevelState() != LevelStates::End; ++frame)
+        Frames(1);
+    ASSERT_EQ(StatesHandler::LevelState(), LevelStates::End);
+    EXPECT_EQ(LevelHandler::PassengersOnSeat(), 3);
+    EXPECT_EQ(Prefs::GetInt(Keys::CurrentLevelNumber), 3);
+    EXPECT_FALSE(GameplayController::startGameTime) << "the clock stopped with the last passenger";
+    Seconds(1.45);
+    EXPECT_FALSE(clock->levelCompletePanel.Get()->ActiveSelf());
+    Seconds(0.1);
+    ASSERT_TRUE(clock->levelCompletePanel.Get()->ActiveSelf());
+    EXPECT_EQ(StatesHandler::UiState(), UIStates::LevelComplete);
+    EXPECT_EQ(clock->levelCompleteCoinsTxt.Get()->GetText(), "100");
+
+    Seconds(0.5); // the results dialogue has popped in
+    ASSERT_TRUE(UiDriver::Click(*clock->levelCompleteContinueBtn.Get()));
+    EXPECT_EQ(Prefs::GetInt(Keys::Coins), 160);
+    Seconds(2.2);
+    EXPECT_FALSE(ui->mainMenu.Get()->ActiveSelf());
+    Seconds(0.1);
+    EXPECT_TRUE(ui->mainMenu.Get()->ActiveSelf());
+    EXPECT_FALSE(ui->gamePlay.Get()->ActiveSelf());
+    EXPECT_EQ(StatesHandler::UiState(), UIStates::MainMenu);
+    EXPECT_EQ(ui->gamelevelTxt.Get()->GetText(), "LEVEL 3");
+    EXPECT_EQ(clock->levelCompleteCoinsTxt.Get()->GetText(), "160");
+
+    // Behind the menu the gameplay scene is unloaded and loaded again with level 3, waiting for Play.
+    Frames(5);
+    EXPECT_EQ(CabinoraGameController::CurrentLevel(), 3);
+    EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Start);
+    EXPECT_EQ(LevelHandler::PassengersOnSeat(), 0);
+
+    ASSERT_TRUE(ClickPlay());
+    EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Progress);
+    EXPECT_EQ(StatesHandler::UiState(), UIStates::Gameplay);
+    EXPECT_EQ(clock->gameTimeTxt.Get()->GetText(), "01:30") << "level 3's own time, set at its set-up";
+    EXPECT_FALSE(clock->levelCompletePanel.Get()->ActiveSelf());
+    EXPECT_EQ(ErrorLines(), "") << "no error on the way";
+}
+
+} // namespace
