@@ -7,7 +7,10 @@
 //                                      N frames (default 30) on the virtual clock, the last one drawn
 //                                      offscreen at WxH (default 540x960) and written as a PNG
 //   cabinora --benchmark-frames N      N frames on the virtual clock, each drawn and shown, timed
-//   --scene NAME picks the scene to start (default: the desktop demo scene)
+//   --scene NAME picks the scene to start (default: the game's boot scene; "Demo" is the front end's own)
+#include "Scenes/BootScene.h"
+#include "Scenes/GameplayScene.h"
+#include "Scenes/MainMenuScene.h"
 #include "desktop/DemoScene.h"
 #include "desktop/FrontEnd.h"
 #include "desktop/SoundLibrary.h"
@@ -38,7 +41,7 @@ struct Options {
     Mode mode = Mode::Window;
     long frames = -1; // -1: run until quit
     bool editor = false;
-    std::string scene{Desktop::DemoScene::kName};
+    std::string scene{BootScene::Name};
     int width = 540;
     int height = 960;
     std::optional<std::string> screenshot;
@@ -185,6 +188,10 @@ int main(int argc, char** argv) {
     Engine::Log::SetInsideEditor(options.editor);
 
     Engine::SceneManager::Register("Empty", [] {});
+    // The boot scene first: it is the first scene of the build.
+    BootScene::Register();
+    MainMenuScene::Register();
+    GameplayScene::Register();
     Desktop::DemoScene::Register();
     if (!Engine::SceneManager::IsRegistered(options.scene)) {
         std::fprintf(stderr, "cabinora: no scene named %s\n", options.scene.c_str());
