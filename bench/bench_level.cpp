@@ -1,5 +1,5 @@
 // Frame cost of a level in the gameplay scene: the largest cabin the scene is laid out for (6 columns
-// by 10 rows, a full queue of 20 passengers, 20 blocks and 6 obstacles) while the front passenger
+// by 10 rows, a full queue of 20 passengers, 14 seat blocks and 6 obstacles) while the front passenger
 // searches and never succeeds. Its seats stand behind a wall of obstacles, so each frame's A* searches
 // fill the whole open part of the cabin before they fail: the worst frame a level can have. The same
 // level with every passenger waiting gives the frame cost without the search.
