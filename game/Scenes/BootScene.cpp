@@ -1,6 +1,8 @@
 // The boot scene: run-long managers and the loading screen.
 #include "Scenes/BootScene.h"
 
+#include "Scenes/HeartsAndBoostersInterface.h"
+
 #include "Interactive Components/Scripts/Loading.h"
 #include "Scenes/SceneUi.h"
 #include "Scripts/CabinoraGameController.h"
@@ -24,6 +26,7 @@ void BootScene::Build() {
     // Run-long managers first: everything after them may raise state changes or ask the controller.
     Engine::GameObject::Create("StatesHandler")->AddComponent<StatesHandler>();
     Engine::GameObject::Create("CabinoraGameController")->AddComponent<CabinoraGameController>();
+    BuildHeartsAndBoostersServices();
 
     Engine::Canvas* canvas = SceneUi::MakeCanvas("LoadingCanvas", 0);
     Engine::GameObject& root = canvas->GetGameObject();

@@ -1,6 +1,8 @@
 // The menu scene: launcher, menu, gameplay interface, loading overlay and the shell's controllers.
 #include "Scenes/MainMenuScene.h"
 
+#include "Scenes/HeartsAndBoostersInterface.h"
+
 #include "Interactive Components/Scripts/DefaultPlayerData.h"
 #include "Interactive Components/Scripts/GameLauncher.h"
 #include "Interactive Components/Scripts/GameplayController.h"
@@ -176,6 +178,17 @@ void MainMenuScene::Build() {
     ui->gamelevelTxt = levelLabel;
 
     clock->uIController = ui;
+
+    // ---- Hearts and boosters ------------------------------------------------------------------------
+    HeartsAndBoostersSlots slots;
+    slots.menuTopBar = &topBar;
+    slots.menuHeartsLabel = hearts;
+    slots.menuRefillPanel = menuRefill;
+    slots.gameplayRefillPanel = gameplay.refillHeartPanel;
+    slots.gameplayRoot = gameplay.root;
+    slots.boosterBar = gameplay.boosterBar;
+    slots.clock = clock;
+    (void)BuildHeartsAndBoostersInterface(slots);
 
     auto* uiLauncher = Engine::GameObject::Create("UILauncher")->AddComponent<UILauncher>();
     uiLauncher->playerData = playerData;
