@@ -9,20 +9,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/tests/ScratchFolder.h"
 #include "engine/world/GridLayout.h"
 
 #include <glm/glm.hpp>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 namespace CabinTest {
 
@@ -76,33 +72,7 @@ inline Cabin MakeCabin(int rows, int columns) {
     return cabin;
 }
 
-// A fresh folder under the temporary directory, removed with its content when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("cabinora-game-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-    void Write(std::string_view relative, std::string_view content) const {
-        const std::filesystem::path file = _path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    }
-
-private:
-    std::filesystem::path _path;
-};
+// Scratch folders for asset files come from the engine's test helpers.
+using ScratchFolder = EngineTest::ScratchFolder;
 
 } // namespace CabinTest
