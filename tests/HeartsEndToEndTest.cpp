@@ -28,6 +28,8 @@
 #include "engine/util/ManualWallClock.h"
 #include "services/notifications/NotificationService.h"
 
+#include "BootedGame.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,80 +44,22 @@ using Engine::Testing::UiDriver;
 
 namespace {
 
-class HeartsEndToEndTest : public Engine::Testing::EngineFixture {
+class HeartsEndToEndTest : public BootedGame {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        BootedGame::SetUp();
         wall = std::make_unique<Engine::ManualWallClock>(Engine::DateTime::FromParts(2026, 4, 1, 18, 0, 0));
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetLastUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
-        KvClickToHold::SetIsEnabled(false);
-        GameplayController::startGameTime = false;
-        GameplayController::startFreezeTime = false;
-        BootScene::Register();
-        MainMenuScene::Register();
-        GameplayScene::Register();
     }
 
     void TearDown() override {
-        EngineFixture::TearDown();
+        BootedGame::TearDown();
         wall.reset();
     }
 
-    void Boot() {
-        Engine::SceneManager::LoadScene(BootScene::Name);
-        for (int frame = 0; frame < 400 && !Engine::SceneManager::GetSceneByName(MainMenuScene::Name);
-             ++frame)
-            Frames(1);
-        ASSERT_NE(Engine::SceneManager::GetSceneByName(MainMenuScene::Name), nullptr);
-        ui = Engine::FindObjectOfType<UIController>();
-        clock = Engine::FindObjectOfType<GameplayController>();
-        ASSERT_TRUE(ui && clock);
+    void BootWithHearts() {
+        Boot();
         lives = Engine::FindObjectOfType<LivesController>();
-        if (!lives)
-            BuildHeartsInterface();
         ASSERT_NE(lives, nullptr);
-        Seconds(0.6);
-    }
-
-    // The menu scene builder does not place the hearts' interface yet: build it into the booted menu.
-    void BuildHeartsInterface() {
-        auto* launcher = Engine::FindObjectOfType<InteractiveComponents::UILauncher>();
-        ASSERT_TRUE(launcher && launcher->heartsTxt);
-        Engine::Text* hearts = launcher->heartsTxt.Get();
-        HeartsAndBoostersSlots slots;
-        slots.menuTopBar = &hearts->GetTransform().Parent()->GetGameObject();
-        slots.menuHeartsLabel = hearts;
-        slots.menuRefillPanel = ui->refillHeart.Get();
-        slots.gameplayRefillPanel = clock->refillHeartPanel.Get();
-        slots.gameplayRoot = ui->gamePlay.Get();
-        slots.clock = clock;
-        for (Engine::Transform* child : ui->gamePlay.Get()->GetTransform().Children())
-            if (child->GetGameObject().Name() == "BoosterBar")
-                slots.boosterBar = &child->GetGameObject();
-        lives = BuildHeartsAndBoostersInterface(slots).lives;
-    }
-
-    static Engine::Button* ButtonNamed(Engine::GameObject& under, const std::string& name) {
-        for (Engine::Button* button : under.GetComponentsInChildren<Engine::Button>(true))
-            if (button->GetGameObject().Name() == name)
-                return button;
-        return nullptr;
-    }
-
-    // Presses a control of a panel once its dialogue has popped in.
-    void Press(Engine::GameObject& panel, const std::string& name) {
-        Seconds(0.5);
-        Engine::Button* button = ButtonNamed(panel, name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(UiDriver::Click(*button)) << name;
-    }
-
-    bool ClickPlay() {
-        const PlayButton* play = Engine::FindObjectOfType<PlayButton>();
-        return play && UiDriver::Click(*play->GetGameObject().GetComponent<Engine::Button>());
     }
 
     // The level has just started. Level 2's passengers would find their seats by themselves; the player
@@ -137,22 +81,12 @@ protected:
         EXPECT_EQ(clock->levelFailedTxt.Get()->GetText(), "-1");
     }
 
-    [[nodiscard]] static std::string ErrorLines() {
-        std::string lines;
-        for (const Engine::LogEntry& entry : Engine::Log::Captured())
-            if (entry.level == Engine::LogLevel::Error)
-                lines += entry.text + "\n";
-        return lines;
-    }
-
     static int Hearts() { return Prefs::GetInt(Keys::Hearts, -1); }
     static std::size_t PendingNotifications() {
         return Services::Notifications::NotificationService::Current().Pending().size();
     }
 
     std::unique_ptr<Engine::ManualWallClock> wall;
-    UIController* ui = nullptr;
-    GameplayController* clock = nullptr;
     LivesController* lives = nullptr;
 };
 
@@ -162,7 +96,7 @@ TEST_F(HeartsEndToEndTest, FailLeaveRetryAndRunOutOfHearts) {
     Prefs::SetInt(Keys::Coins, 0);
     Prefs::SetInt(Keys::Hearts, 2);
     Prefs::SetInt(Keys::MaxHearts, 5);
-    Boot();
+    BootWithHearts();
     EXPECT_EQ(lives->livesTxt.Get()->GetText(), "2");
     EXPECT_EQ(lives->refillTimerTxt.Get()->GetText(), "30:00");
     const std::string refillEnd = Prefs::GetString(Keys::RefillTimer);

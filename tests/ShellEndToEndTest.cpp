@@ -24,6 +24,8 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 
+#include "BootedGame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,57 +39,13 @@ using Engine::Testing::UiDriver;
 
 namespace {
 
-class ShellEndToEndTest : public Engine::Testing::EngineFixture {
+class ShellEndToEndTest : public BootedGame {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetLastUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
-        KvClickToHold::SetIsEnabled(false);
-        GameplayController::startGameTime = false;
-        GameplayController::startFreezeTime = false;
-        BootScene::Register();
-        MainMenuScene::Register();
-        GameplayScene::Register();
-    }
-
-    // Boots and waits for the menu's start step and the overlay to lift.
-    void Boot() {
-        Engine::SceneManager::LoadScene(BootScene::Name);
-        for (int frame = 0; frame < 400 && !Engine::SceneManager::GetSceneByName(MainMenuScene::Name);
-             ++frame)
-            Frames(1);
-        ASSERT_NE(Engine::SceneManager::GetSceneByName(MainMenuScene::Name), nullptr);
-        Seconds(0.6);
-        ui = Engine::FindObjectOfType<UIController>();
-        clock = Engine::FindObjectOfType<GameplayController>();
-        ASSERT_TRUE(ui && clock);
-        ASSERT_FALSE(ui->loading.Get()->ActiveSelf());
-    }
-
-    bool ClickPlay() {
-        const PlayButton* play = Engine::FindObjectOfType<PlayButton>();
-        return play && UiDriver::Click(*play->GetGameObject().GetComponent<Engine::Button>());
-    }
-
     void DragBlock(glm::ivec3 from, glm::ivec3 to) {
         const glm::vec3 middle(0.5f, 0.5f, 0.5f);
         InputDriver::DragWorld(*runtime, GridManager::CellToWorldPosition(from) + middle,
                                GridManager::CellToWorldPosition(to) + middle, 30);
     }
-
-    [[nodiscard]] static std::string ErrorLines() {
-        std::string lines;
-        for (const Engine::LogEntry& entry : Engine::Log::Captured())
-            if (entry.level == Engine::LogLevel::Error)
-                lines += entry.text + "\n";
-        return lines;
-    }
-
-    UIController* ui = nullptr;
-    GameplayController* clock = nullptr;
 };
 
 TEST_F(ShellEndToEndTest, WinContinueAndPlayTheNextLevel) {
@@ -97,6 +55,7 @@ TEST_F(ShellEndToEndTest, WinContinueAndPlayTheNextLevel) {
     Prefs::SetInt(Keys::Hearts, 5);
     Prefs::SetInt(Keys::MaxHearts, 5);
     Boot();
+    ASSERT_FALSE(ui->loading.Get()->ActiveSelf());
     EXPECT_EQ(StatesHandler::UiState(), UIStates::MainMenu);
     EXPECT_TRUE(ui->mainMenu.Get()->ActiveSelf());
     EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Start) << "level 2 is built behind the menu";

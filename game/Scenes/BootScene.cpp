@@ -1,6 +1,7 @@
 // The boot scene: run-long managers and the loading screen.
 #include "Scenes/BootScene.h"
 
+#include "Scenes/AdsAndAnalyticsServices.h"
 #include "Scenes/HeartsAndBoostersInterface.h"
 
 #include "Interactive Components/Scripts/Loading.h"
@@ -27,6 +28,7 @@ void BootScene::Build() {
     Engine::GameObject::Create("StatesHandler")->AddComponent<StatesHandler>();
     Engine::GameObject::Create("CabinoraGameController")->AddComponent<CabinoraGameController>();
     BuildHeartsAndBoostersServices();
+    (void)BuildAdsAndAnalyticsServices();
 
     Engine::Canvas* canvas = SceneUi::MakeCanvas("LoadingCanvas", 0);
     Engine::GameObject& root = canvas->GetGameObject();

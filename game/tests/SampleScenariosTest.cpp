@@ -49,13 +49,15 @@ TEST_F(SampleScenariosTest, TheAdsScenariosRead) {
 struct DocumentCase {
     const char* file;
     bool iapDriven;
+    bool interstitials;
     int startAfter;
     bool inGame;
 };
 
 TEST_F(SampleScenariosTest, TheRemoteDocumentsBroadcastTheirRecords) {
-    const DocumentCase cases[] = {{"remote_config.json", false, 2, true},
-                                  {"remote_config_iap.json", true, 2, false}};
+    const DocumentCase cases[] = {{"remote_config.json", false, true, 2, true},
+                                  {"remote_config_iap.json", true, true, 2, false},
+                                  {"remote_config_no_interstitials.json", false, false, 6, false}};
     Engine::GameObject::Create("Remote config")->AddComponent<CabinoraRemoteConfig>();
     for (const DocumentCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -65,7 +67,7 @@ TEST_F(SampleScenariosTest, TheRemoteDocumentsBroadcastTheirRecords) {
         Seconds(1.0);
         ASSERT_TRUE(spy.received);
         EXPECT_EQ(spy.received->iapDrivenEconomy, c.iapDriven);
-        EXPECT_TRUE(spy.received->interstitialsEnabled);
+        EXPECT_EQ(spy.received->interstitialsEnabled, c.interstitials);
         EXPECT_EQ(spy.received->interstitialsStartAfterLevels, c.startAfter);
         EXPECT_EQ(spy.received->inGameInterstitialEnabled, c.inGame);
     }

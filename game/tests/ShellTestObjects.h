@@ -1,9 +1,10 @@
-// Shared by the game-shell tests: the run-long statics back at their start values, the boot scene's
-// managers, and a stand-in gameplay scene whose level flow only moves the level state the way the real
-// one does (Load, then Start, and Progress at once for the first levels), after a set number of frames,
+// Shared by the game-shell tests: the run-long statics back at their start values, quiet ads, the boot
+// scene's managers, and a stand-in gameplay scene whose level flow only moves the level state the way the
+// real one does (Load, then Start, and Progress at once for the first levels), after a set number of frames,
 // so the tests control when the reloaded level has finished its set-up.
 #pragma once
 
+#include "QuietAds.h"
 #include "SeatBlockTestObjects.h"
 
 #include "Interactive Components/Scripts/GameplayController.h"
@@ -58,6 +59,7 @@ class Fixture : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        KeepAdsQuiet();
         StatesHandler::SetUiState(UIStates::MainMenu);
         StatesHandler::SetLastUiState(UIStates::MainMenu);
         StatesHandler::SetSceneState(SceneStates::UI);

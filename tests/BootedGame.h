@@ -1,0 +1,81 @@
+// A fixture for tests that run the whole game from the boot scene with its real scenes: the shell
+// fixture's fresh statics and quiet ads, and helpers that press the controls a player would press.
+#pragma once
+
+#include "ShellTestObjects.h"
+
+#include "Interactive Components/Scripts/GameplayController.h"
+#include "Interactive Components/Scripts/UIController.h"
+#include "Scenes/BootScene.h"
+#include "Scenes/GameplayScene.h"
+#include "Scenes/MainMenuScene.h"
+#include "Scripts/PlayButton.h"
+#include "Scripts/StatesHandler.h"
+#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
+
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class BootedGame : public ShellTest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        KvClickToHold::SetIsEnabled(false);
+        // The real scenes, in place of the shell fixture's stand-in gameplay scene.
+        BootScene::Register();
+        MainMenuScene::Register();
+        GameplayScene::Register();
+    }
+
+    // Boots and waits for the menu's start step and its overlay to lift.
+    void Boot() {
+        Engine::SceneManager::LoadScene(BootScene::Name);
+        for (int frame = 0; frame < 600 && !Engine::SceneManager::GetSceneByName(MainMenuScene::Name);
+             ++frame)
+            Frames(1);
+        ASSERT_NE(Engine::SceneManager::GetSceneByName(MainMenuScene::Name), nullptr);
+        Seconds(0.6);
+        ui = Engine::FindObjectOfType<InteractiveComponents::UIController>();
+        clock = Engine::FindObjectOfType<InteractiveComponents::GameplayController>();
+        ASSERT_TRUE(ui && clock);
+    }
+
+    bool ClickPlay() {
+        const PlayButton* play = Engine::FindObjectOfType<PlayButton>();
+        return play &&
+               Engine::Testing::UiDriver::Click(*play->GetGameObject().GetComponent<Engine::Button>());
+    }
+
+    [[nodiscard]] static Engine::Button* ButtonNamed(Engine::GameObject& under, const std::string& name) {
+        for (Engine::Button* button : under.GetComponentsInChildren<Engine::Button>(true))
+            if (button->GetGameObject().Name() == name)
+                return button;
+        return nullptr;
+    }
+
+    // Presses a control of a panel once its dialogue has popped in.
+    void Press(Engine::GameObject& panel, const std::string& name) {
+        Seconds(0.5);
+        Engine::Button* button = ButtonNamed(panel, name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(Engine::Testing::UiDriver::Click(*button)) << name;
+    }
+
+    [[nodiscard]] static std::string ErrorLines() {
+        std::string lines;
+        for (const Engine::LogEntry& entry : Engine::Log::Captured())
+            if (entry.level == Engine::LogLevel::Error)
+                lines += entry.text + "\n";
+        return lines;
+    }
+
+    InteractiveComponents::UIController* ui = nullptr;
+    InteractiveComponents::GameplayController* clock = nullptr;
+};
