@@ -8,9 +8,18 @@
 //                                      offscreen at WxH (default 540x960) and written as a PNG
 //   cabinora --benchmark-frames N      N frames on the virtual clock, each drawn and shown, timed
 //   --scene NAME picks the scene to start (default: the game's boot scene; "Demo" is the front end's own)
+//   --level L builds level L whenever the gameplay scene loads, whatever the stored progress asks for
+//   --dump-seats FILE writes where the level's seats are on screen after the last frame (see SeatDump)
+//   --wait-for level|interface         --screenshot and --benchmark-frames count their N frames from the
+//                                      first frame at which a built level is in view, or at which the
+//                                      shell's interface takes input (the boot's length varies)
+//   --real-clock                       --benchmark-frames on the real clock, as a player's run is
+#include "GameReadiness.h"
 #include "Scenes/BootScene.h"
 #include "Scenes/GameplayScene.h"
 #include "Scenes/MainMenuScene.h"
+#include "SeatDump.h"
+#include "TestingLevel.h"
 #include "desktop/DemoScene.h"
 #include "desktop/FrontEnd.h"
 #include "desktop/SoundLibrary.h"
@@ -36,12 +45,17 @@
 namespace {
 
 enum class Mode { Window, Headless, Screenshot, Benchmark };
+enum class WaitFor { Nothing, Interface, Level };
 
 struct Options {
     Mode mode = Mode::Window;
     long frames = -1; // -1: run until quit
     bool editor = false;
     std::string scene{BootScene::Name};
+    std::optional<int> level;
+    std::optional<std::string> dumpSeats;
+    WaitFor waitFor = WaitFor::Nothing;
+    bool realClock = false;
     int width = 540;
     int height = 960;
     std::optional<std::string> screenshot;
@@ -59,7 +73,8 @@ void Usage() {
         stderr,
         "usage: cabinora [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--benchmark-frames N]\n"
         "                [--scene NAME] [--editor] [--data-dir DIR] [--ads FILE] [--remote-config FILE]\n"
-        "                [--analytics-log FILE] [--from-notification DATA]\n");
+        "                [--analytics-log FILE] [--from-notification DATA] [--level L] [--dump-seats "
+        "FILE]\n");
 }
 
 bool WholeNumber(const char* text, long& out) {
@@ -83,8 +98,21 @@ bool Parse(int argc, char** argv, Options& o) {
             headless = true;
         } else if (a == "--editor") {
             o.editor = true;
+        } else if (a == "--real-clock") {
+            o.realClock = true;
+        } else if (a == "--wait-for") {
+            const char* v = value(a);
+            if (!v)
+                return false;
+            const std::string_view what = v;
+            if (what != "level" && what != "interface") {
+                std::fprintf(stderr, "cabinora: --wait-for takes level or interface\n");
+                return false;
+            }
+            o.waitFor = what == "level" ? WaitFor::Level : WaitFor::Interface;
         } else if (a == "--data-dir" || a == "--ads" || a == "--remote-config" || a == "--analytics-log" ||
-                   a == "--from-notification" || a == "--screenshot" || a == "--scene") {
+                   a == "--from-notification" || a == "--screenshot" || a == "--scene" ||
+                   a == "--dump-seats") {
             const char* v = value(a);
             if (!v)
                 return false;
@@ -93,6 +121,7 @@ bool Parse(int argc, char** argv, Options& o) {
                 continue;
             }
             auto& slot = a == "--data-dir"        ? o.dataDir
+                         : a == "--dump-seats"    ? o.dumpSeats
                          : a == "--ads"           ? o.adsScenario
                          : a == "--remote-config" ? o.remoteConfig
                          : a == "--analytics-log" ? o.analyticsLog
@@ -109,6 +138,16 @@ bool Parse(int argc, char** argv, Options& o) {
             }
             if (a == "--benchmark-frames")
                 o.mode = Mode::Benchmark;
+        } else if (a == "--level") {
+            const char* v = value(a);
+            if (!v)
+                return false;
+            long level = 0;
+            if (!WholeNumber(v, level) || level < 1 || level > 1000000) {
+                std::fprintf(stderr, "cabinora: --level takes a level number from 1\n");
+                return false;
+            }
+            o.level = static_cast<int>(level);
         } else if (a == "--size") {
             const char* v = value(a);
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1 ||
@@ -128,6 +167,14 @@ bool Parse(int argc, char** argv, Options& o) {
         std::fprintf(
             stderr,
             "cabinora: --headless draws nothing, so it takes no --screenshot or --benchmark-frames\n");
+        return false;
+    }
+    if (o.waitFor != WaitFor::Nothing && !o.screenshot && o.mode != Mode::Benchmark) {
+        std::fprintf(stderr, "cabinora: --wait-for goes with --screenshot or --benchmark-frames\n");
+        return false;
+    }
+    if (o.realClock && o.mode != Mode::Benchmark) {
+        std::fprintf(stderr, "cabinora: --real-clock goes with --benchmark-frames\n");
         return false;
     }
     if (headless)
@@ -158,16 +205,30 @@ int Run(const Options& options, Engine::Runtime& runtime, std::chrono::steady_cl
         std::fprintf(stderr, "cabinora: no window could be opened; --headless runs without one\n");
         return 1;
     }
+    Desktop::FrontEnd::ReadyTest ready;
+    if (options.waitFor == WaitFor::Level)
+        ready = &GameReadiness::LevelOnScreen;
+    else if (options.waitFor == WaitFor::Interface)
+        ready = &GameReadiness::InterfaceReady;
     switch (options.mode) {
     case Mode::Screenshot:
-        return frontEnd->Screenshot(options.frames, *options.screenshot) ? 0 : 1;
+        return frontEnd->Screenshot(options.frames, *options.screenshot, ready) ? 0 : 1;
     case Mode::Benchmark: {
-        const auto r = frontEnd->Benchmark(options.frames, launch);
+        const auto r = frontEnd->Benchmark(options.frames, launch, ready);
         std::printf("benchmark: %zu frames at %dx%d on %s\n", r.frames.Count(), r.size.x, r.size.y,
                     r.renderer.c_str());
         std::printf("  %.1f frames per second, frame time median %.2f ms, 99th percentile %.2f ms\n",
                     r.frames.FramesPerSecond(), r.frames.Median() * 1e3, r.frames.Percentile(0.99) * 1e3);
         std::printf("  launch to first frame %.0f ms\n", r.firstFrameSeconds * 1e3);
+        if (ready && r.readySeconds < 0.0) {
+            std::printf("  what the run waited for did not happen\n");
+            return 1;
+        }
+        if (ready)
+            std::printf("  launch to the first frame %s %.0f ms (clock: %s)\n",
+                        options.waitFor == WaitFor::Level ? "with the level in view"
+                                                          : "with the interface taking input",
+                        r.readySeconds * 1e3, options.realClock ? "real" : "virtual");
         return 0;
     }
     default:
@@ -203,7 +264,7 @@ int main(int argc, char** argv) {
     Engine::Prefs::Install(Engine::KeyValueStore::Open(dataDir / Engine::KeyValueStore::DefaultFileName));
 
     Engine::Runtime::Options ro;
-    ro.virtualClock = options.frames >= 0;
+    ro.virtualClock = options.frames >= 0 && !options.realClock;
     int status = 0;
     {
         Engine::Runtime runtime(ro);
@@ -216,8 +277,14 @@ int main(int argc, char** argv) {
         if (options.fromNotification)
             Services::Notifications::NotificationService::Current().SetLaunchIntent(
                 {0, *options.fromNotification});
+        std::optional<TestingLevel> testingLevel;
+        if (options.level)
+            testingLevel.emplace(*options.level);
         Engine::SceneManager::LoadScene(options.scene);
         status = Run(options, runtime, launch);
+        // Nothing has stepped since the last frame was drawn, so the camera is where the picture saw it.
+        if (status == 0 && options.dumpSeats && !SeatDump::Write(*options.dumpSeats))
+            status = 1;
         runtime.Shutdown();
     }
     Engine::Prefs::Uninstall();

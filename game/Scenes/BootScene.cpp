@@ -2,6 +2,7 @@
 #include "Scenes/BootScene.h"
 
 #include "Scenes/AdsAndAnalyticsServices.h"
+#include "Scenes/FpsDisplayUi.h"
 #include "Scenes/HeartsAndBoostersInterface.h"
 
 #include "Interactive Components/Scripts/Loading.h"
@@ -45,4 +46,5 @@ void BootScene::Build() {
     auto* loading = Engine::GameObject::Create("Loading")->AddComponent<InteractiveComponents::Loading>();
     loading->loadingBar = bar;
     loading->loadingTime = LoadingTime;
+    BuildFpsDisplay();
 }

@@ -2,6 +2,10 @@
 #include "Scenes/GameplayInterface.h"
 
 #include "Scenes/SceneUi.h"
+#include "Scripts/OnSetEconomyEvent.h"
+#include "Scripts/SettingsButton.h"
+#include "Scripts/StatesHandler.h"
+#include "Scripts/UIOffsetHandler.h"
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -29,6 +33,15 @@ constexpr glm::vec2 TimeOutDialogueSize{900.0f, 900.0f};
 constexpr glm::vec2 FailDialogueSize{900.0f, 800.0f};
 constexpr glm::vec2 ResultsDialogueSize{900.0f, 850.0f};
 constexpr glm::vec2 WideButton{620.0f, 150.0f};
+constexpr glm::vec2 SettingsDialogueSize{900.0f, 900.0f};
+constexpr glm::vec2 SwitchSize{260.0f, 120.0f};
+constexpr glm::vec2 KnobSize{96.0f, 96.0f};
+constexpr float KnobTravel = 65.0f; // the knob's distance from the switch's centre
+constexpr float KnobSlideLength = 0.2f;
+constexpr glm::vec2 SettingsButtonSize{120.0f, 120.0f};
+const std::string SettingsOpenedFromGameplay = "ClickFromGamePlay";
+// A bottom banner of 50 device units on a 360-unit-wide screen, in the canvas's 1080-wide units.
+constexpr glm::vec2 BannerClearance{0.0f, 150.0f};
 
 const Engine::Color BarColor{0.1f, 0.16f, 0.3f, 0.85f};
 const Engine::Color ClockColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -38,19 +51,14 @@ const Engine::Color GreenButton{0.24f, 0.72f, 0.33f, 1.0f};
 const Engine::Color BlueButton{0.2f, 0.5f, 0.9f, 1.0f};
 const Engine::Color GreyButton{0.55f, 0.58f, 0.62f, 1.0f};
 const Engine::Color DarkText{0.12f, 0.2f, 0.38f, 1.0f};
+const Engine::Color SwitchOnColor{0.24f, 0.72f, 0.33f, 1.0f};
+const Engine::Color SwitchOffColor{0.7f, 0.72f, 0.76f, 1.0f};
+const Engine::Color KnobColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::shared_ptr<const Engine::AnimatorController> TickController() {
     auto controller = std::make_shared<Engine::AnimatorController>();
     controller->AddState("Tick", 1.0f, true);
     return controller;
-}
-
-Engine::AudioSource* Sound(const std::string& name, Engine::GameObject& parent, const std::string& clip,
-                           float length) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, true, &parent.GetTransform());
-    auto* source = object->AddComponent<Engine::AudioSource>(Engine::AudioClip::Create(clip, length));
-    source->SetPlayOnAwake(false);
-    return source;
 }
 
 Engine::Text* DarkLabel(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
@@ -60,7 +68,133 @@ Engine::Text* DarkLabel(const std::string& name, Engine::GameObject& parent, glm
     return label;
 }
 
+// One face of a switch: its track in the face's colour with the knob resting on the face's side. The
+// knob slides in from the other side when the face's animation is restarted; it does not play by itself,
+// so a face shown from the stored setting appears at rest.
+struct SwitchFace {
+    Engine::GameObject* face = nullptr;
+    Engine::TweenAnimation* knobSlide = nullptr;
+};
+
+SwitchFace MakeSwitchFace(const std::string& name, Engine::Toggle& toggle, bool on) {
+    SwitchFace made;
+    Engine::Image* track =
+        SceneUi::MakeImage(name, toggle.GetGameObject(), {0.0f, 0.0f}, SwitchSize,
+                           on ? SwitchOnColor : SwitchOffColor, on ? "switch_on" : "switch_off");
+    track->SetRaycastTarget(false);
+    made.face = &track->GetGameObject();
+    const float side = on ? KnobTravel : -KnobTravel;
+    SceneUi::Label("Caption", *made.face, {-side * 0.6f, 0.0f}, {120.0f, 80.0f}, on ? "ON" : "OFF", 36)
+        ->SetColor(KnobColor);
+    Engine::Image* knob =
+        SceneUi::MakeImage("Knob", *made.face, {side, 0.0f}, KnobSize, KnobColor, "switch_knob");
+    knob->SetRaycastTarget(false);
+
+    auto* slide = knob->GetGameObject().AddComponent<Engine::TweenAnimation>();
+    slide->animationType = Engine::TweenAnimationKind::Vector;
+    slide->useFrom = true;
+    slide->fromVector = glm::vec3(-side, 0.0f, 0.0f);
+    slide->toVector = glm::vec3(side, 0.0f, 0.0f);
+    slide->duration = KnobSlideLength;
+    slide->autoPlay = false;
+    // The panel stands over a paused level.
+    slide->ignoreTimeScale = true;
+    const Engine::Ref<Engine::RectTransform> rect(
+        knob->GetGameObject().GetComponent<Engine::RectTransform>());
+    slide->vectorGetter = [rect] {
+        const Engine::RectTransform* r = rect.Get();
+        return r ? glm::vec3(r->AnchoredPosition(), 0.0f) : glm::vec3(0.0f);
+    };
+    slide->vectorSetter = [rect](glm::vec3 v) {
+        if (Engine::RectTransform* r = rect.Get())
+            r->SetAnchoredPosition(glm::vec2(v));
+    };
+    made.knobSlide = slide;
+    return made;
+}
+
+struct SettingsParts {
+    Engine::GameObject* panel = nullptr;
+    InteractiveComponents::GameSettings* settings = nullptr;
+};
+
+// The settings panel on its own canvas, and GameSettings on an object that is active from the start.
+SettingsParts BuildSettingsPanel(int sortingOrder) {
+    using InteractiveComponents::GameSettings;
+    Engine::GameObject& root = SceneUi::MakeCanvas("SettingsCanvas", sortingOrder)->GetGameObject();
+    SceneUi::Modal modal = SceneUi::MakeModal("SettingsPanel", root, SettingsDialogueSize, "SETTINGS");
+    Engine::GameObject& dialogue = *modal.dialogue;
+
+    DarkLabel("SoundLabel", dialogue, {-180.0f, 150.0f}, "Sound", 56)
+        ->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    Engine::Toggle* sound = SceneUi::MakeToggle("SoundToggle", dialogue, {220.0f, 150.0f}, SwitchSize, true);
+    DarkLabel("HapticsLabel", dialogue, {-180.0f, -30.0f}, "Vibration", 56)
+        ->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    Engine::Toggle* haptics =
+        SceneUi::MakeToggle("HapticsToggle", dialogue, {220.0f, -30.0f}, SwitchSize, true);
+    const SwitchFace soundOn = MakeSwitchFace("SoundOn", *sound, true);
+    const SwitchFace soundOff = MakeSwitchFace("SoundOff", *sound, false);
+    const SwitchFace hapticsOn = MakeSwitchFace("HapticsOn", *haptics, true);
+    const SwitchFace hapticsOff = MakeSwitchFace("HapticsOff", *haptics, false);
+    Engine::Button* close =
+        SceneUi::MakeButton("CloseButton", dialogue, {0.0f, -300.0f}, {420.0f, 110.0f}, "Close", GreyButton);
+
+    // Made inactive so its activation step runs with every field set.
+    Engine::GameObject* holder = Engine::GameObject::Create("GameSettings", false, &root.GetTransform());
+    auto* settings = holder->AddComponent<GameSettings>();
+    settings->soundToggle = sound;
+    settings->hapticsToggle = haptics;
+    settings->soundOn = soundOn.face;
+    settings->soundOff = soundOff.face;
+    settings->hapticsOn = hapticsOn.face;
+    settings->hapticsOff = hapticsOff.face;
+    settings->soundNoobOn = soundOn.knobSlide;
+    settings->soundNoobOff = soundOff.knobSlide;
+    settings->hapticsNoobOn = hapticsOn.knobSlide;
+    settings->hapticsNoobOff = hapticsOff.knobSlide;
+    settings->settingsPanel = modal.panel;
+
+    const Engine::Ref<GameSettings> ref(settings);
+    sound->onValueChanged.Add([ref](bool) {
+        if (GameSettings* s = ref.Get())
+            s->UpdateSound();
+    });
+    haptics->onValueChanged.Add([ref](bool) {
+        if (GameSettings* s = ref.Get())
+            s->UpdateHaptics();
+    });
+    const Engine::Ref<Engine::TweenAnimation> dialogueTween(modal.dialogueTween);
+    close->onClick.Add([ref, dialogueTween] {
+        GameSettings* s = ref.Get();
+        if (!s)
+            return;
+        // Only the first tap while the dialogue plays out gives the screen back: a second one would
+        // restore "Settings" itself (the last state by then) and leave the level paused.
+        if (StatesHandler::UiState() == UIStates::Settings)
+            s->SetLastState();
+        s->CloseSettingPanel(dialogueTween.Get());
+    });
+    holder->SetActive(true);
+    return {modal.panel, settings};
+}
+
 } // namespace
+
+Engine::Button* GameplayInterface::MakeSettingsButton(Engine::GameObject& parent, glm::vec2 position,
+                                                      InteractiveComponents::GameSettings* settings,
+                                                      const std::string& openedFrom) {
+    Engine::Button* button =
+        SceneUi::MakeButton("SettingsButton", parent, position, SettingsButtonSize, "\u2699", GreyButton);
+    button->GetGameObject().AddComponent<SettingsButton>();
+    const Engine::Ref<InteractiveComponents::GameSettings> ref(settings);
+    button->onClick.Add([ref, openedFrom] {
+        if (auto* s = ref.Get()) {
+            s->SettingsPanel(true);
+            s->LogSettingOpenEvent(openedFrom);
+        }
+    });
+    return button;
+}
 
 GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayController& controller,
                                            int sortingOrder) {
@@ -102,10 +236,26 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
     ice->SetRaycastTarget(false);
 
     Engine::GameObject& sounds = *Engine::GameObject::Create("Sounds", true, &root.GetTransform());
-    Engine::AudioSource* warningAudio = Sound("TimeWarningAudio", sounds, WarningClip, WarningClipLength);
-    Engine::AudioSource* iceAudio = Sound("IceBreakAudio", sounds, IceBreakClip, IceBreakClipLength);
+    Engine::AudioSource* warningAudio =
+        SceneUi::QuietSound("TimeWarningAudio", sounds, WarningClip, WarningClipLength);
+    Engine::AudioSource* iceAudio =
+        SceneUi::QuietSound("IceBreakAudio", sounds, IceBreakClip, IceBreakClipLength);
 
     ui.boosterBar = SceneUi::Element("BoosterBar", root, {0.0f, -820.0f}, {1080.0f, 220.0f});
+    // Where ads pay, a banner takes the bottom edge; the bar steps up out of its way.
+    auto* lift = ui.boosterBar->AddComponent<UIOffsetHandler>();
+    lift->rt = ui.boosterBar->GetComponent<Engine::RectTransform>();
+    lift->offset = BannerClearance;
+    auto* byEconomy = ui.boosterBar->AddComponent<OnSetEconomyEvent>();
+    const Engine::Ref<UIOffsetHandler> liftRef(lift);
+    byEconomy->onAdsDrivenEconomy.Add([liftRef] {
+        if (auto* l = liftRef.Get())
+            l->ApplyOffset();
+    });
+    byEconomy->onIAPDrivenEconomy.Add([liftRef] {
+        if (auto* l = liftRef.Get())
+            l->RemoveOffset();
+    });
 
     // Time-out: the one second chance.
     SceneUi::Modal timeOut = SceneUi::MakeModal("TimeOutPanel", root, TimeOutDialogueSize, "OUT OF TIME");
@@ -170,18 +320,13 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
             c->GetContinueGame2xRewardClick(particles.Get());
     });
 
-    // Their own builders fill these two; the clock only closes them at a new level.
-    SceneUi::Modal settings = SceneUi::MakeModal("SettingsPanel", root, {900.0f, 1000.0f}, "SETTINGS");
+    const SettingsParts settings = BuildSettingsPanel(sortingOrder + 1);
     ui.settingsPanel = settings.panel;
-    Engine::Ref<Engine::GameObject> settingsRef(settings.panel);
-    SceneUi::MakeButton("CloseButton", *settings.dialogue, {0.0f, -380.0f}, {420.0f, 110.0f}, "Close",
-                        GreyButton)
-        ->onClick.Add([clock, settingsRef] {
-            if (auto* panel = settingsRef.Get())
-                panel->SetActive(false);
-            if (auto* c = clock.Get())
-                c->EnableControls();
-        });
+    ui.settings = settings.settings;
+    ui.settingsButton =
+        MakeSettingsButton(bar, {440.0f, 0.0f}, settings.settings, SettingsOpenedFromGameplay);
+
+    // Its own builder fills this one; the clock only closes it at a new level.
     ui.refillHeartPanel =
         SceneUi::MakeModal("RefillHeartPanel", root, {900.0f, 900.0f}, "REFILL HEARTS").panel;
 

@@ -2,6 +2,7 @@
 #include "Scenes/GameplayTemplates.h"
 
 #include "Scenes/PassengerTint.h"
+#include "Scripts/EmojiesHandler.h"
 #include "Scripts/GridObject.h"
 #include "Scripts/GridObjectDataSo.h"
 #include "Scripts/GridPassenger.h"
@@ -74,6 +75,15 @@ constexpr Color kHiddenPassenger{0.25f, 0.25f, 0.28f};
 constexpr Color kEye{0.08f, 0.08f, 0.1f};
 constexpr Color kDiscoBall{0.78f, 0.80f, 0.90f};
 constexpr Color kSpeaker{0.18f, 0.18f, 0.22f};
+// Emote bubbles float over the passenger's head: a white bubble with the emote's colour in its middle.
+constexpr glm::vec3 kBubbleAt{0.0f, 1.35f, 0.0f};
+constexpr float kBubbleSize = 0.42f;
+constexpr float kBubbleFaceSize = 0.28f;
+constexpr Color kBubble{1.0f, 1.0f, 1.0f};
+constexpr Color kAngry{0.90f, 0.20f, 0.16f};
+constexpr Color kSad{0.28f, 0.48f, 0.92f};
+constexpr Color kAstonished{0.98f, 0.82f, 0.18f};
+constexpr float kEmoteDuration = 2.0f;
 
 constexpr std::array kSeatColors{Colors::Blue,   Colors::Green, Colors::Yellow, Colors::Red,
                                  Colors::Purple, Colors::Pink,  Colors::Orange};
@@ -97,6 +107,22 @@ GameObject* Child(const std::string& name, GameObject& parent, glm::vec3 localPo
     GameObject* go = GameObject::Create(name, true, &parent.GetTransform());
     go->GetTransform().SetLocalPosition(localPosition);
     return go;
+}
+
+// The face sits a little toward the camera, which looks along +z from above and behind the queue.
+std::shared_ptr<const Engine::Mesh> BubbleMesh(const std::string& name, Color face) {
+    return Engine::Mesh::Composite(
+        name, {{PrimitiveType::Sphere, glm::vec3(0.0f), kNoTurn, glm::vec3(kBubbleSize), kBubble},
+               {PrimitiveType::Sphere, {0.0f, 0.06f, -0.1f}, kNoTurn, glm::vec3(kBubbleFaceSize), face}});
+}
+
+// Hidden until the emote timer picks this passenger.
+GameObject* Bubble(GameObject& root, const std::string& name, Color face) {
+    GameObject* bubble = Child(name, root, kBubbleAt);
+    bubble->AddComponent<Engine::MeshRenderer>(BubbleMesh(name, face),
+                                               Engine::Material::Create(name, Color::White()));
+    bubble->SetActive(false);
+    return bubble;
 }
 
 // The block record a template carries: its asset file, or, when that does not load (the loader has
@@ -288,6 +314,14 @@ void BuildPassenger(GameObject& root, const std::shared_ptr<const Engine::Animat
     passenger->visibleMaterial = visible;
     passenger->invisibleMaterial = hidden;
     root.AddComponent<PassengerTint>();
+
+    // Bubbles hang off the root, not the model, so the passenger's colour never reaches them.
+    auto* emotes = root.AddComponent<EmojiesHandler>();
+    emotes->angry = Bubble(root, "Angry", kAngry);
+    emotes->sad = Bubble(root, "Sad", kSad);
+    emotes->astonished = Bubble(root, "Astonished", kAstonished);
+    emotes->duration = kEmoteDuration;
+    emotes->passenger = passenger;
 }
 
 } // namespace

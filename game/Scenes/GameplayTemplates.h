@@ -1,6 +1,6 @@
 // GameplayTemplates: the object trees the level records name by template: seat blocks
 // ("SingleSeat_<Colour>", "DoubleSeat_<Colour>" for every seat colour), obstacles ("Obstacle_DiscoBall",
-// "Obstacle_Speaker") and the queue's passenger ("Passenger").
+// "Obstacle_Speaker") and the queue's passenger ("Passenger", with its three hidden emote bubbles).
 //
 // A block's root stands on the corner of its anchor cell; its seats run along +x, one cell each, and
 // its rows toward -z, as the grid layout lays game cells out. Pickable and collision colliders live on

@@ -3,6 +3,9 @@
 
 #include "Interactive Components/Scripts/NotificationHandler.h"
 #include "Scenes/SceneUi.h"
+#include "Scripts/CoinsVsRewardedVideoHandler.h"
+#include "Scripts/ExpansionPowerUpButton.h"
+#include "Scripts/FreezePowerUpButton.h"
 #include "Scripts/GiveUpButton.h"
 #include "Scripts/JumpPowerUpButton.h"
 
@@ -49,6 +52,7 @@ const Engine::Color RedButton{0.9f, 0.3f, 0.3f, 1.0f};
 const Engine::Color Clear{1.0f, 1.0f, 1.0f, 0.0f};
 const Engine::Color LockColor{0.1f, 0.1f, 0.15f, 0.8f};
 const Engine::Color FreeBoxColor{1.0f, 0.8f, 0.2f, 1.0f};
+const Engine::Color AdBoxColor{0.2f, 0.5f, 0.9f, 1.0f};
 const Engine::Color FreezeColor{0.45f, 0.8f, 1.0f, 1.0f};
 const Engine::Color JumpColor{0.95f, 0.55f, 0.2f, 1.0f};
 const Engine::Color ExpandColor{0.5f, 0.8f, 0.35f, 1.0f};
@@ -112,12 +116,13 @@ struct BoosterParts {
     Engine::Text* levelLabel = nullptr;
     Engine::Text* costLabel = nullptr;
     Engine::Button* priceBox = nullptr;
+    Engine::GameObject* adBox = nullptr;
     Engine::Button* freeBox = nullptr;
     Engine::Text* freeLabel = nullptr;
 };
 
 BoosterParts MakeBooster(const std::string& name, Engine::GameObject& bar, float x, Engine::Color color,
-                         const std::string& caption) {
+                         const std::string& caption, int cost) {
     BoosterParts parts;
     parts.button = SceneUi::MakeButton(name + "Button", bar, {x, 0.0f}, BoosterSize, caption, color);
     Engine::GameObject& button = parts.button->GetGameObject();
@@ -126,6 +131,19 @@ BoosterParts MakeBooster(const std::string& name, Engine::GameObject& bar, float
         SceneUi::MakeButton("PriceBox", button, {0.0f, -70.0f}, {160.0f, 56.0f}, "", FreeBoxColor);
     parts.costLabel =
         SceneUi::Label("Cost", parts.priceBox->GetGameObject(), {0.0f, 0.0f}, {160.0f, 56.0f}, "", 36);
+    // Where the coins fall short (ads-driven economy only) a rewarded ad pays instead, and the price box
+    // gives way to this badge. It starts hidden: without ads the price box is all there is. It takes no
+    // touch of its own, so a tap reaches the booster, whose interactable state already covers the case.
+    Engine::Image* adBadge =
+        SceneUi::MakeImage("AdBox", button, {0.0f, -70.0f}, {160.0f, 56.0f}, AdBoxColor, "rewarded_ad");
+    adBadge->SetRaycastTarget(false);
+    SceneUi::Label("Caption", adBadge->GetGameObject(), {0.0f, 0.0f}, {160.0f, 56.0f}, "AD", 36);
+    parts.adBox = &adBadge->GetGameObject();
+    parts.adBox->SetActive(false);
+    auto* offer = button.AddComponent<CoinsVsRewardedVideoHandler>();
+    offer->requiredCoins = cost;
+    offer->enableOnCoinsAvailability = &parts.priceBox->GetGameObject();
+    offer->enableOnNoCoinsAvailability = parts.adBox;
     parts.freeBox = SceneUi::MakeButton("FreeBox", button, {80.0f, 70.0f}, {80.0f, 56.0f}, "", FreeBoxColor);
     parts.freeLabel =
         SceneUi::Label("Stock", parts.freeBox->GetGameObject(), {0.0f, 0.0f}, {80.0f, 56.0f}, "", 32);
@@ -245,10 +263,13 @@ HeartsAndBoostersInterface BuildHeartsAndBoostersInterface(const HeartsAndBooste
     b.gameplayController = slots.clock;
 
     Engine::GameObject& bar = *slots.boosterBar;
-    const BoosterParts freeze = MakeBooster("Freeze", bar, -BoosterSpacing, FreezeColor, "Freeze");
-    const BoosterParts jump = MakeBooster("Jump", bar, 0.0f, JumpColor, "Jump");
-    const BoosterParts expand = MakeBooster("Expand", bar, BoosterSpacing, ExpandColor, "Expand");
+    const BoosterParts freeze =
+        MakeBooster("Freeze", bar, -BoosterSpacing, FreezeColor, "Freeze", FreezeCost);
+    const BoosterParts jump = MakeBooster("Jump", bar, 0.0f, JumpColor, "Jump", JumpCost);
+    const BoosterParts expand = MakeBooster("Expand", bar, BoosterSpacing, ExpandColor, "Expand", ExpandCost);
+    freeze.button->GetGameObject().AddComponent<FreezePowerUpButton>();
     jump.button->GetGameObject().AddComponent<JumpPowerUpButton>();
+    expand.button->GetGameObject().AddComponent<ExpansionPowerUpButton>();
     ui.freezeButton = freeze.button;
     ui.jumpButton = jump.button;
     ui.expandButton = expand.button;

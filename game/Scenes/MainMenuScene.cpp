@@ -41,6 +41,8 @@ void MainMenuScene::Build() {
     const Engine::Color tabLit{1.0f, 0.8f, 0.2f, 1.0f};
     const Engine::Color bossColor{0.9f, 0.3f, 0.7f, 1.0f};
     const Engine::Color popupColor{0.1f, 0.16f, 0.3f, 0.95f};
+    const glm::vec2 settingsButtonAt{430.0f, 680.0f};
+    const std::string settingsOpenedFromMenu = "ClickFromMainMenu";
 
     // The launcher wakes first: the interface launcher below reads what it copies into PlayerData.
     std::shared_ptr<PlayerData> playerData = Engine::Assets::Load<PlayerData>(PlayerDataAsset);
@@ -159,6 +161,7 @@ void MainMenuScene::Build() {
 
     // ---- Gameplay interface and loading overlay -----------------------------------------------------
     GameplayInterface gameplay = GameplayInterface::Build(*clock, gameplayOrder);
+    GameplayInterface::MakeSettingsButton(*menu, settingsButtonAt, gameplay.settings, settingsOpenedFromMenu);
 
     Engine::GameObject& overlayCanvas = SceneUi::MakeCanvas("OverlayCanvas", overlayOrder)->GetGameObject();
     Engine::GameObject* overlay = SceneUi::Stretched("LoadingOverlay", overlayCanvas);

@@ -1,6 +1,8 @@
 // Widget shapes for the shell's scene builders.
 #include "Scenes/SceneUi.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -96,4 +98,14 @@ SceneUi::Modal SceneUi::MakeModal(const std::string& name, Engine::GameObject& p
     // Panels open over a paused level.
     modal.dialogueTween->ignoreTimeScale = true;
     return modal;
+}
+
+Engine::AudioSource* SceneUi::QuietSound(const std::string& name, Engine::GameObject& parent,
+                                         const std::string& clip, float length) {
+    // Built switched off: a source plays its clip as it becomes active while play-on-awake still holds.
+    Engine::GameObject* object = Engine::GameObject::Create(name, false, &parent.GetTransform());
+    auto* source = object->AddComponent<Engine::AudioSource>(Engine::AudioClip::Create(clip, length));
+    source->SetPlayOnAwake(false);
+    object->SetActive(true);
+    return source;
 }

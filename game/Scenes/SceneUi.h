@@ -1,8 +1,10 @@
 // SceneUi: the few widget shapes the shell's scene builders lay out (canvases, panels, labels, images,
 // buttons, toggles), each a RectTransformed object under a parent, positioned in the canvas's reference
-// units from the parent's centre. Builders set the look; behaviour is wired by the caller.
+// units from the parent's centre, and their quiet sound sources. Builders set the look; behaviour is wired
+// by the caller.
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenAnimation.h"
@@ -33,6 +35,9 @@ public:
     // A button with its background image and a caption label as its child.
     static Engine::Button* MakeButton(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                                       glm::vec2 size, std::string caption, Engine::Color color);
+    // A sound source that plays only when asked (sounds of panels, effects and warnings).
+    static Engine::AudioSource* QuietSound(const std::string& name, Engine::GameObject& parent,
+                                           const std::string& clip, float length);
     static Engine::Toggle* MakeToggle(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                                       glm::vec2 size, bool isOn);
     // A modal panel: a full-screen dimmer that swallows touches, holding a dialogue box (the returned

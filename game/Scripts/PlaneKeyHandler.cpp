@@ -1,6 +1,7 @@
 // Stretching the aeroplane meshes to the cabin size.
 #include "Scripts/PlaneKeyHandler.h"
 
+#include "Scripts/GridManager.h"
 #include "Tools/Event System/RegisterEvent.h"
 
 #include "engine/core/Log.h"
@@ -12,6 +13,11 @@ using Korvane::Tools::Events::RegisterEvent;
 
 void PlaneKeyHandler::OnEnable() {
     RegisterEvent::KvEventStartListening<GridSizeHandlerEvent>(this);
+    // A plane switched on after the cabin was sized (the party plane: the level's set-up sizes the grid
+    // before it picks the plane) missed the size record, so it takes the live size at once.
+    if (const GridManager* grid = GridManager::Instance();
+        render && grid && grid->Rows() > 0 && grid->Columns() > 0)
+        AdjustKeys(grid->Rows(), grid->Columns(), false);
 }
 
 void PlaneKeyHandler::OnDisable() {

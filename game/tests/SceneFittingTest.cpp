@@ -267,6 +267,21 @@ TEST_F(SceneFittingTest, AStepToTheCurrentSizeStartsNoZoomButStillRefitsEdgeAndL
     EXPECT_NEAR(camera->OrthographicSize(), 9.46f, 1e-4f);
 }
 
+TEST_F(SceneFittingTest, APlaneSwitchedOnAfterTheSizeRecordTakesTheLiveSize) {
+    // The party plane is picked after the level has been sized, so it was off when the record went out.
+    Engine::GameObject& plane = body->GetGameObject();
+    plane.SetActive(false);
+    cabin.manager->SetupGrid(7, 5);
+    GridSizeHandlerEvent::OnGridSizeChange(7, 5, false);
+    EXPECT_FLOAT_EQ(BodyColumns(), 0.0f) << "an inactive plane hears nothing";
+
+    plane.SetActive(true);
+    EXPECT_NEAR(BodyColumns(), 12.7f * 2.0f, 1e-4f);
+    EXPECT_NEAR(LidColumns(), 11.0f * 2.0f, 1e-4f);
+    EXPECT_NEAR(body->GetBlendShapeWeight(0), 12.7f + 1.6f, 1e-4f) << "rows";
+    EXPECT_EQ(Engine::Tweens::KillTarget(body), 0) << "at once, with no tween";
+}
+
 TEST_F(SceneFittingTest, LevelCompletePullsTheRigBackAlongZ) {
     cabin.manager->SetupGrid(6, 3);
     Engine::GameObject* target = Engine::GameObject::Create("Follow Target");

@@ -23,6 +23,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
 #include <thread>
 
 namespace Desktop {
@@ -125,13 +126,21 @@ void FrontEnd::RunWindow(long maxFrames) {
     }
 }
 
-bool FrontEnd::Screenshot(long frames, const std::filesystem::path& file) {
+bool FrontEnd::Screenshot(long frames, const std::filesystem::path& file, const ReadyTest& ready) {
     const glm::ivec2 size = _options.size;
     Engine::Screen::SetSize(size.x, size.y);
     Framebuffer target(size);
     if (!target.Complete()) {
         Engine::Log::Error("Screenshot: the offscreen framebuffer is not complete");
         return false;
+    }
+    for (long waited = 0; ready && !ready(); ++waited) {
+        if (waited == kMaxWaitFrames) {
+            Engine::Log::Error("Screenshot: what the picture waits for did not happen in " +
+                               std::to_string(kMaxWaitFrames) + " frames");
+            return false;
+        }
+        _runtime.Step();
     }
     for (long i = 0; i < frames; ++i)
         _runtime.Step();
@@ -147,12 +156,15 @@ bool FrontEnd::Screenshot(long frames, const std::filesystem::path& file) {
     return true;
 }
 
-FrontEnd::BenchmarkResult FrontEnd::Benchmark(long frames, std::chrono::steady_clock::time_point launch) {
+FrontEnd::BenchmarkResult FrontEnd::Benchmark(long frames, std::chrono::steady_clock::time_point launch,
+                                              const ReadyTest& ready) {
     using Clock = std::chrono::steady_clock;
     BenchmarkResult result;
     _window->SetVsync(false);
     result.renderer = _window->RendererName();
-    for (long n = 0; n < frames && !Engine::Application::QuitRequested(); ++n) {
+    bool counting = !ready;
+    long waited = 0;
+    for (long n = 0; n < frames && !Engine::Application::QuitRequested();) {
         const Clock::time_point start = Clock::now();
         _events->Poll(false);
         FollowDrawableSize();
@@ -162,11 +174,24 @@ FrontEnd::BenchmarkResult FrontEnd::Benchmark(long frames, std::chrono::steady_c
         _window->Swap();
         glFinish();
         const Clock::time_point end = Clock::now();
-        if (n == 0)
+        if (n == 0 && waited == 0)
             result.firstFrameSeconds = Seconds(end - launch);
-        result.frames.Add(Seconds(end - start));
+        if (!counting) {
+            // The frame at which the test first holds is the first one counted.
+            counting = ready();
+            if (counting)
+                result.readySeconds = Seconds(end - launch);
+            else if (++waited >= kMaxWaitFrames)
+                break;
+        }
+        if (counting) {
+            result.frames.Add(Seconds(end - start));
+            ++n;
+        }
         result.size = size;
     }
+    if (!ready)
+        result.readySeconds = result.firstFrameSeconds;
     return result;
 }
 
