@@ -62,7 +62,7 @@ protected:
         ASSERT_NE(lives, nullptr);
     }
 
-    // The level has just started. Level 2's passengers would find their seats by themselves; the player
+    // The level has just started. Level 2's passengers wait for one drag; the player
     // holds them up (as holding a seat block does: the same record pauses every search) and the clock,
     // started as a moved block starts it, runs out. The second chance is declined and the level fails.
     void FailOnTheClock() {

@@ -2,10 +2,14 @@
 // the stored level, the interface states go to gameplay as the menu controller sets them, blocks are
 // dragged by pressing, moving and releasing the pointer over them under the main camera, and the level
 // must end with every passenger seated in a seat of its own colour, completed exactly once.
+#include "solver/LevelSolver.h"
+#include "solver/PointerDrag.h"
+
 #include "Scenes/GameplayScene.h"
 #include "Scenes/GameplayTemplates.h"
 #include "Scripts/CabinoraGameConstants.h"
 #include "Scripts/CabinoraGameController.h"
+#include "Scripts/CabinoraLevelDataSo.h"
 #include "Scripts/GridManager.h"
 #include "Scripts/GridObject.h"
 #include "Scripts/GridPassenger.h"
@@ -156,27 +160,43 @@ protected:
     std::optional<std::filesystem::path> scratch;
 };
 
-TEST_F(LevelPlaythroughTest, FirstLevelStartsAtOnceAndItsPassengerSits) {
+// The first level's red block stands on the entrance: one drag aside lets both passengers sit.
+TEST_F(LevelPlaythroughTest, FirstLevelStartsAtOnceAndOneDragSeatsItsPassengers) {
     LoadLevel(1);
     EXPECT_EQ(CabinoraGameController::CurrentLevel(), 1);
     EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Progress) << "level 1 needs no Play";
     ShowGameplay();
     EXPECT_TRUE(KvClickToHold::GetIsEnabled());
 
+    Frames(60);
+    EXPECT_EQ(LevelHandler::PassengersOnSeat(), 0) << "the entrance is blocked";
+    DragBlock({0, 0, 0}, {2, 0, 0});
     PlayUntilTheEnd();
-    ExpectEveryPassengerSeatedInItsColour(1);
-    ExpectCompletedOnce(1);
+    ExpectEveryPassengerSeatedInItsColour(2);
+    ExpectCompletedOnce(2);
 }
 
-TEST_F(LevelPlaythroughTest, ShippedLevelThreeCompletesAfterPlay) {
+TEST_F(LevelPlaythroughTest, ShippedLevelThreeCompletesWithTheSolverDrags) {
+    const auto record = Engine::Assets::Load<CabinoraLevelDataSo>("Levels/Level_03");
+    ASSERT_NE(record, nullptr);
+    const LevelSolving::Solution solution = LevelSolving::LevelSolver::Solve(*record);
+    ASSERT_TRUE(solution.solved) << solution.failure;
+    const int passengers = static_cast<int>(record->Passengers().size());
+
     LoadLevel(3);
     EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Start) << "a later level waits for Play";
     PressPlay();
     ShowGameplay();
+    for (const LevelSolving::BlockMove& move : solution.moves) {
+        for (int frame = 0;
+             frame < 600 && (!BlockAt(move.From()) || BlockAt(move.From())->PauseInteraction()); ++frame)
+            Frames(1);
+        EXPECT_EQ(LevelSolving::PointerDrag::Along(*runtime, move.path), std::optional(move.To()));
+    }
 
     PlayUntilTheEnd();
-    ExpectEveryPassengerSeatedInItsColour(4);
-    ExpectCompletedOnce(4);
+    ExpectEveryPassengerSeatedInItsColour(passengers);
+    ExpectCompletedOnce(passengers);
 }
 
 // A red block stands on the entrance cell, so the blue passenger at the front can reach no seat until

@@ -65,18 +65,18 @@ TEST_F(ShellEndToEndTest, WinContinueAndPlayTheNextLevel) {
     EXPECT_TRUE(ui->gamePlay.Get()->ActiveSelf());
     EXPECT_EQ(StatesHandler::UiState(), UIStates::Gameplay);
 
-    // The first move starts the clock; the reds then sit one row nearer the entrance.
+    // The first move starts the clock: the red block in the way steps aside into the next column.
     Frames(1);
-    GridObject* red = GridManager::Instance()->GetGridObjectAt({1, 0, 2});
+    GridObject* red = GridManager::Instance()->GetGridObjectAt({1, 0, 1});
     ASSERT_NE(red, nullptr);
-    DragBlock({1, 0, 2}, {1, 0, 1});
-    EXPECT_EQ(red->GridPosition(), glm::ivec3(1, 0, 1));
+    DragBlock({1, 0, 1}, {2, 0, 1});
+    EXPECT_EQ(red->GridPosition(), glm::ivec3(2, 0, 1));
     EXPECT_TRUE(GameplayController::startGameTime);
 
     for (int frame = 0; frame < 3600 && StatesHandler::LevelState() != LevelStates::End; ++frame)
         Frames(1);
     ASSERT_EQ(StatesHandler::LevelState(), LevelStates::End);
-    EXPECT_EQ(LevelHandler::PassengersOnSeat(), 3);
+    EXPECT_EQ(LevelHandler::PassengersOnSeat(), 5);
     EXPECT_EQ(Prefs::GetInt(Keys::CurrentLevelNumber), 3);
     EXPECT_FALSE(GameplayController::startGameTime) << "the clock stopped with the last passenger";
     Seconds(1.45);
@@ -107,7 +107,7 @@ TEST_F(ShellEndToEndTest, WinContinueAndPlayTheNextLevel) {
     ASSERT_TRUE(ClickPlay());
     EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Progress);
     EXPECT_EQ(StatesHandler::UiState(), UIStates::Gameplay);
-    EXPECT_EQ(clock->gameTimeTxt.Get()->GetText(), "01:30") << "level 3's own time, set at its set-up";
+    EXPECT_EQ(clock->gameTimeTxt.Get()->GetText(), "00:30") << "level 3's own time, set at its set-up";
     EXPECT_FALSE(clock->levelCompletePanel.Get()->ActiveSelf());
     EXPECT_EQ(ErrorLines(), "") << "no error on the way";
 }

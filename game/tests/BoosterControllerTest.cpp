@@ -468,7 +468,7 @@ TEST_F(BoosterControllerTest, TheBarShowsLocksUntilEachBoosterIsUnlockedAndFirst
         {"at the freeze level, before its first use", 4, false, true, true, true},
         {"at the freeze level, after its first use", 4, true, false, true, true},
         {"past the freeze level", 5, false, false, true, true},
-        {"past the expand level", 9, false, false, false, false},
+        {"past the expand level", 11, false, false, false, false},
         {"a party-plane level", 3, false, true, true, true, true},
     };
     for (const BarCase& c : cases) {

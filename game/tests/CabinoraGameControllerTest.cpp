@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -37,7 +38,9 @@ TEST_F(CabinoraGameControllerTest, StartUpSetsTheFrameRateKeepsTheScreenOnAndLoa
     std::vector<int> ids;
     for (const auto& level : controller->LevelsData())
         ids.push_back(level->Id());
-    EXPECT_THAT(ids, ::testing::ElementsAre(1, 2, 3));
+    std::vector<int> oneToFifty(50);
+    std::iota(oneToFifty.begin(), oneToFifty.end(), 1);
+    EXPECT_EQ(ids, oneToFifty) << "the shipped records, in file-name order";
     EXPECT_FALSE(Logged("Level asset"));
     EXPECT_EQ(controller->MinLevel(), 30);
     EXPECT_EQ(controller->MaxLevel(), 50);

@@ -82,7 +82,12 @@ TEST_F(GameplaySceneDressingTest, TheFirstLevelShowsTheHandOnTheNormalPlaneAndIt
     Engine::GameObject& sign = The<DepartureSignHandler>().GetGameObject();
     const float bridgeX = bridge.GetTransform().Position().x;
     const float signX = sign.GetTransform().Position().x;
-    // Level 1's passenger seats itself.
+    // Level 1 teaches one drag: its red block leaves the entrance, and both passengers find seats.
+    KvClickToHold::SetIsEnabled(true);
+    const glm::vec3 middle(0.5f, 0.5f, 0.5f);
+    InputDriver::DragWorld(*runtime, GridManager::CellToWorldPosition({0, 0, 0}) + middle,
+                           GridManager::CellToWorldPosition({1, 0, 0}) + middle, 30);
+    EXPECT_FALSE(HandShown()) << "the drag put the hint hand away";
     for (int frame = 0; frame < 1200 && StatesHandler::LevelState() != LevelStates::End; ++frame)
         Frames(1);
     ASSERT_EQ(StatesHandler::LevelState(), LevelStates::End);
@@ -121,8 +126,8 @@ TEST_F(GameplaySceneDressingTest, APartyLevelShowsThePartyPlaneAndAHeldBlockItsC
         glm::ivec3 cell;
         bool isDouble;
     };
-    // The double first: any release lets the front passenger (green) act, and it locks that block.
-    const Case cases[] = {{"double green", {0, 0, 1}, true}, {"single yellow", {2, 0, 3}, false}};
+    // The double first: any release lets the front passenger (red) act, and it may lock a red block.
+    const Case cases[] = {{"double red", {0, 0, 2}, true}, {"single blue", {0, 0, 0}, false}};
     const CursorIndicator& cursor = The<CursorIndicator>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -196,20 +196,21 @@ TEST_F(GridSpawnHandlerTest, ResetAllDestroysWhatWasSpawnedAndLeavesTheMaps) {
 
 TEST_F(GridSpawnHandlerTest, AShippedLevelSpawnsEveryEntry) {
     Engine::Assets::SetRoot(CABINORA_ASSETS_DIR);
-    for (const char* name : {"SingleSeat_Blue", "DoubleSeat_Red"})
+    // Level 4: four red singles, a blue double and a speaker.
+    for (const char* name : {"SingleSeat_Red", "DoubleSeat_Blue"})
         CabinTest::RegisterBlockTemplate(
             name, Engine::Assets::Load<GridObjectDataSo>(std::string("SeatBlocks/") + name));
-    CabinTest::RegisterBlockTemplate("Obstacle_DiscoBall",
-                                     Engine::Assets::Load<GridObjectDataSo>("Obstacles/Blocks/DiscoBall"));
-    const auto level = Engine::Assets::Load<CabinoraLevelDataSo>("Levels/Level_02");
+    CabinTest::RegisterBlockTemplate("Obstacle_Speaker",
+                                     Engine::Assets::Load<GridObjectDataSo>("Obstacles/Blocks/Speaker"));
+    const auto level = Engine::Assets::Load<CabinoraLevelDataSo>("Levels/Level_04");
     ASSERT_NE(level, nullptr);
     cabin.manager->SetupGrid(level->GridData().Rows, level->GridData().Columns);
     for (const GridCellData& entry : level->GridData().CellsData)
         GridSpawnHandlerEvent::Spawn(entry);
     EXPECT_EQ(spawner->PlacedObjects().size(), level->GridData().CellsData.size());
-    EXPECT_EQ(Blocks().Count(), 4u);
+    EXPECT_EQ(Blocks().Count(), 7u) << "six seat cells and the speaker's";
     EXPECT_EQ(ObstacleCells().Count(), 1u);
-    EXPECT_EQ(Blocks().GetEmptyGridObjects(Colors::Red).size(), 2u);
+    EXPECT_EQ(Blocks().GetEmptyGridObjects(Colors::Red).size(), 4u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/data/Assets.h"
 #include "engine/testing/EngineFixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -189,9 +190,12 @@ TEST(ShippedLevelsTest, EveryShippedLevelLoadsWithoutAReport) {
         EXPECT_EQ(levels[i]->Id(), static_cast<int>(i) + 1);
     EXPECT_TRUE(Engine::Log::Captured().empty()) << Engine::Log::Captured().front().text;
 
+    // The first level teaches a drag: a seat block stands on the entrance cell.
     const CabinoraLevelDataSo& first = *levels[0];
-    ASSERT_EQ(first.GridData().CellsData.size(), 1u);
-    EXPECT_EQ(first.GridData().CellsData[0].CellPosition, glm::ivec3(0, 0, 0));
-    EXPECT_EQ(first.Passengers().size(), 1u);
+    const auto& cells = first.GridData().CellsData;
+    EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](const GridCellData& cell) {
+        return cell.IsSeatObject() && cell.CellPosition == glm::ivec3(0, 0, 0);
+    }));
+    EXPECT_FALSE(first.Passengers().empty());
     Engine::Assets::ClearCache();
 }

@@ -197,3 +197,22 @@ TEST_F(SequenceTest, AddingAfterTheStartIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// The sequence is listed before the tween it then takes in; killing it before the next frame's tidy-up
+// must not leave that tween's entry pointing at a freed tween (the sanitizer build catches a read).
+TEST_F(SequenceTest, KillingASequenceMadeThisFrameFreesItsStepsCleanly) {
+    Transform& a = Make("a");
+    Sequence s = Tweens::NewSequence();
+    Tween step = LinearX(a, 1.0f, 1.0f);
+    s.Append(step);
+    s.Kill();
+    Frames(2);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(step.IsActive());
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+    EXPECT_FLOAT_EQ(a.Position().x, 0.0f);
+}
+
+} // namespace

@@ -175,10 +175,11 @@ void TweenManager::Compact() {
     if (!_dirty)
         return;
     _dirty = false;
+    // Tweens now owned by a sequence's timeline leave the list first: releasing a killed sequence frees
+    // its children, which may still stand later in the list.
+    std::erase_if(_roots, [](const TweenCore* t) { return t->parent != nullptr; });
     std::size_t kept = 0;
     for (TweenCore* t : _roots) {
-        if (t->parent)
-            continue; // now owned by its sequence's timeline
         if (t->killed) {
             Release(*t);
             continue;
