@@ -68,14 +68,6 @@ protected:
         ASSERT_TRUE(Engine::Testing::UiDriver::Click(*button)) << name;
     }
 
-    [[nodiscard]] static std::string ErrorLines() {
-        std::string lines;
-        for (const Engine::LogEntry& entry : Engine::Log::Captured())
-            if (entry.level == Engine::LogLevel::Error)
-                lines += entry.text + "\n";
-        return lines;
-    }
-
     InteractiveComponents::UIController* ui = nullptr;
     InteractiveComponents::GameplayController* clock = nullptr;
 };

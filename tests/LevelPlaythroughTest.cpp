@@ -147,14 +147,6 @@ protected:
         EXPECT_EQ(ErrorLines(), "") << "no error on the way";
     }
 
-    [[nodiscard]] static std::string ErrorLines() {
-        std::string lines;
-        for (const Engine::LogEntry& entry : Engine::Log::Captured())
-            if (entry.level == Engine::LogLevel::Error)
-                lines += entry.text + "\n";
-        return lines;
-    }
-
     int completions = 0;
     Engine::Event<>::Token completionToken = 0;
     std::optional<std::filesystem::path> scratch;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace Engine::Testing {
 
@@ -42,6 +43,14 @@ protected:
     [[nodiscard]] VirtualClock& Clock() { return *runtime->Virtual(); }
     [[nodiscard]] static bool Logged(std::string_view fragment, LogLevel level = LogLevel::Error) {
         return Log::Contains(fragment, level);
+    }
+    // Every error line captured so far, one per line: empty when nothing went wrong.
+    [[nodiscard]] static std::string ErrorLines() {
+        std::string lines;
+        for (const LogEntry& entry : Log::Captured())
+            if (entry.level == LogLevel::Error)
+                lines += entry.text + "\n";
+        return lines;
     }
 
     std::unique_ptr<Runtime> runtime;
