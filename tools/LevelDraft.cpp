@@ -1,11 +1,14 @@
 // level_draft: drafts a level record from a seed, for a designer to shape by hand. It lays a random way
-// in from the entrance, puts random blocks where a passenger on that way could sit, gives seats
-// passengers, drags random blocks about (--scramble), and keeps the first draft whose fewest-move
-// solution lies in the asked range. The clock is the
-// solution's walking and sitting time plus the asked seconds per move, rounded up to 5 s.
+// in from the entrance, puts random blocks where a passenger on that way could sit, packs some spare
+// blocks into the rest of the cabin (--filler), gives seats passengers, and then climbs: at every step
+// it weighs a sample of single drags (mostly onto the way in) with the solver and takes the one after
+// which the level needs the most moves. Drafts are tried until one's fewest-move solution lies in the
+// asked range within the solver's position cap, so a shipped level stays quick to check. The clock is
+// the solver's fair clock plus the asked margin (--margin, percent), rounded up to 5 s.
 //
 //     level_draft --id 12 --columns 4 --rows 6 --way 5 --colors BRG --doubles 40 --obstacles 1
-//                 --fixed 1 --hidden 20 --party --min-moves 3 --max-moves 4 --seed 7 > Level_12.json
+//                 --fixed 1 --hidden 20 --filler 30 --party --min-moves 3 --max-moves 4 --seed 7
+//                 > Level_12.json
 //
 // The record goes to standard output, its description and solution to standard error.
 #include "ToolRuntime.h"
@@ -21,7 +24,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -46,17 +48,22 @@ struct Options {
     bool verbose = false;
     int minMoves = 1;
     int maxMoves = 2;
-    float secondsPerMove = 5.0f;
-    int minimumClock = 30;
+    // Added to the solver's fair clock: enough to recover from a slip, not enough to dawdle.
+    int marginPercent = 30;
+    int minimumClock = 0;
     int attempts = 3000;
-    // Random drags applied to a cabin where everyone can already sit.
+    // Climbing steps from a cabin where everyone can already sit.
     int scramble = 6;
     // Seats that get a passenger; the others are spare.
     int fillPercent = 100;
-    // Share of scramble drags that end on the way in.
+    // Share of the cells left over beside the way that get a spare block, to pack the cabin.
+    int fillerPercent = 0;
+    // Share of climbing drags that end on the way in.
     int blockPercent = 70;
-    // Random drags weighed at each scramble step.
+    // Random drags weighed at each climbing step.
     int candidates = 6;
+    // Caps every solve, the climb's included: a draft the solver needs more positions for is dropped,
+    // which keeps the content check of the shipped levels quick.
     std::size_t maxStates = 30000;
 };
 
@@ -141,6 +148,20 @@ std::optional<CabinoraLevelDataSo> Draft(const Options& o, std::mt19937& random,
 
     std::vector<Colors> seatColors;
     std::vector<std::size_t> blockEntries;
+    // A seat block on the cell (and the one to its right for a double), marked taken.
+    const auto placeBlock = [&](int cell, bool isDouble, Colors color) {
+        kind[static_cast<std::size_t>(cell)] = 1;
+        if (isDouble)
+            kind[static_cast<std::size_t>(cell + 1)] = 1;
+        GridCellData entry;
+        entry.CellPosition = {cell % o.columns, 0, cell / o.columns};
+        entry.AssetType = GridCellAssetType::Seat;
+        entry.GridObject = Engine::AssetRef<GridObjectDataSo>(std::string("SeatBlocks/") +
+                                                              (isDouble ? "DoubleSeat_" : "SingleSeat_") +
+                                                              Engine::EnumName(color));
+        blockEntries.push_back(info.GridData.CellsData.size());
+        info.GridData.CellsData.push_back(entry);
+    };
     std::shuffle(order.begin(), order.end(), random);
     for (int cell : order) {
         if (!seatable(cell))
@@ -150,21 +171,26 @@ std::optional<CabinoraLevelDataSo> Draft(const Options& o, std::mt19937& random,
         const bool roomRight = column + 1 < o.columns && seatable(cell + 1);
         const bool isDouble = roomRight && chance(o.doublesPercent);
         const Colors color = ColorOf(o.colors[random() % o.colors.size()]);
-        kind[static_cast<std::size_t>(cell)] = 1;
-        if (isDouble)
-            kind[static_cast<std::size_t>(cell + 1)] = 1;
-        GridCellData entry;
-        entry.CellPosition = {column, 0, cell / o.columns};
-        entry.AssetType = GridCellAssetType::Seat;
-        entry.GridObject = Engine::AssetRef<GridObjectDataSo>(std::string("SeatBlocks/") +
-                                                              (isDouble ? "DoubleSeat_" : "SingleSeat_") +
-                                                              Engine::EnumName(color));
-        blockEntries.push_back(info.GridData.CellsData.size());
-        info.GridData.CellsData.push_back(entry);
+        placeBlock(cell, isDouble, color);
         seatColors.insert(seatColors.end(), isDouble ? 2 : 1, color);
     }
     if (seatColors.empty())
         return std::nullopt;
+
+    // Spare blocks in the cells nobody on the way can reach yet: they carry no passengers, but they
+    // crowd the cabin, so clearing a way in takes more drags.
+    const auto leftover = [&](int cell) {
+        return kind[static_cast<std::size_t>(cell)] == 0 && !way[static_cast<std::size_t>(cell)];
+    };
+    std::shuffle(order.begin(), order.end(), random);
+    for (int cell : order) {
+        if (!leftover(cell) || !chance(o.fillerPercent))
+            continue;
+        const int column = cell % o.columns;
+        const bool isDouble = column + 1 < o.columns && leftover(cell + 1) && chance(o.doublesPercent);
+        const Colors color = ColorOf(o.colors[random() % o.colors.size()]);
+        placeBlock(cell, isDouble, color);
+    }
 
     // Fixed blocks, never the one on the entrance cell: that one is the way in.
     std::shuffle(blockEntries.begin(), blockEntries.end(), random);
@@ -190,76 +216,73 @@ std::optional<CabinoraLevelDataSo> Draft(const Options& o, std::mt19937& random,
     return level;
 }
 
-// The record with the blocks where a board has them now.
-CabinoraLevelDataSo Snapshot(const CabinoraLevelDataSo& level, const LevelSolving::LevelBoard& board) {
+// The record with one block's cell moved.
+CabinoraLevelDataSo Moved(const CabinoraLevelDataSo& level, std::size_t entry, glm::ivec3 cell) {
     LevelInfo info = level.LevelInfo();
-    for (std::size_t i = 0; i < board.Pieces().size() && i < info.GridData.CellsData.size(); ++i)
-        info.GridData.CellsData[i].CellPosition = board.Pieces()[i].anchor;
+    info.GridData.CellsData[entry].CellPosition = cell;
     CabinoraLevelDataSo copy;
     copy.SetLevelInfo(std::move(info));
     return copy;
 }
 
-// Starting from a cabin where the whole queue can already sit, drags blocks about: each step tries a
-// few random drags (mostly onto the way in, which is what keeps passengers from their seats) and
-// keeps the one after which the level needs the most moves. The record gets the final cells. False
-// when the cabin did not start out seatable.
-bool Scramble(CabinoraLevelDataSo& level, const std::vector<bool>& way, const Options& o,
-              std::mt19937& random) {
+// Starting from a cabin where the whole queue can already sit, climbs: each step weighs a sample of
+// single drags (mostly onto the way in, which is what keeps passengers from their seats) and takes
+// the one after which the level needs the most moves, even when that is fewer than now, so the climb
+// walks over plateaus; the record gets the hardest cabin met. A drag is weighed only when the solver
+// settles it within the caps. False when the cabin did not start out seatable.
+bool Climb(CabinoraLevelDataSo& level, const std::vector<bool>& way, const Options& o, std::mt19937& random) {
     LevelSolving::SolverLimits quick;
     quick.maxMoves = 0;
     if (!LevelSolving::LevelSolver::Solve(level, quick).solved)
         return false;
-    quick.maxStates = o.maxStates / 4;
+    quick.maxStates = o.maxStates;
     quick.maxMoves = o.maxMoves;
-    CabinoraLevelDataSo result = level;
-    {
-        // One board at a time: the solver's boards come and go between the drags of this one.
-        auto board = std::make_unique<LevelSolving::LevelBoard>(level);
-        if (board->Pieces().size() != level.GridData().CellsData.size())
-            return false;
-        int best = 0;
-        for (int step = 0; step < o.scramble && best < o.maxMoves; ++step) {
-            struct Candidate {
-                std::size_t piece;
-                std::vector<glm::ivec3> path;
-                int moves;
-            };
-            std::optional<Candidate> chosen;
-            for (int tries = 0; tries < o.candidates; ++tries) {
-                const std::size_t piece = random() % board->Pieces().size();
-                const auto slides = board->Slides(piece);
-                if (slides.empty())
-                    continue;
-                std::vector<std::size_t> blocking;
-                for (std::size_t i = 0; i < slides.size(); ++i)
-                    if (way[static_cast<std::size_t>(slides[i].back().z * o.columns + slides[i].back().x)])
-                        blocking.push_back(i);
-                std::size_t pick = random() % slides.size();
-                if (!blocking.empty() && static_cast<int>(random() % 100) < o.blockPercent)
-                    pick = blocking[random() % blocking.size()];
-                const std::vector<glm::ivec3> path = slides[pick];
-                (void)board->Drag(piece, path);
-                const CabinoraLevelDataSo trial = Snapshot(level, *board);
-                board.reset();
-                const LevelSolving::Solution solution = LevelSolving::LevelSolver::Solve(trial, quick);
-                board = std::make_unique<LevelSolving::LevelBoard>(trial);
-                std::vector<glm::ivec3> back(path.rbegin(), path.rend());
-                (void)board->Drag(piece, back);
-                if (solution.solved && (!chosen || solution.MoveCount() > chosen->moves))
-                    chosen = Candidate{piece, path, solution.MoveCount()};
-            }
-            if (!chosen)
-                continue;
-            (void)board->Drag(chosen->piece, chosen->path);
-            best = chosen->moves;
-            if (best >= o.minMoves)
-                result = Snapshot(level, *board);
+    CabinoraLevelDataSo current = level;
+    CabinoraLevelDataSo best = level;
+    int bestMoves = 0;
+    for (int step = 0; step < o.scramble && bestMoves < o.maxMoves; ++step) {
+        struct Drag {
+            std::size_t piece;
+            glm::ivec3 to;
+        };
+        std::vector<Drag> all;
+        std::vector<Drag> blocking;
+        {
+            // One board at a time: the solver's boards come and go once this one is gone.
+            LevelSolving::LevelBoard board(current);
+            if (board.Pieces().size() != current.GridData().CellsData.size())
+                return false;
+            for (std::size_t piece = 0; piece < board.Pieces().size(); ++piece)
+                for (const std::vector<glm::ivec3>& path : board.Slides(piece)) {
+                    const glm::ivec3 to = path.back();
+                    all.push_back({piece, to});
+                    if (way[static_cast<std::size_t>(to.z * o.columns + to.x)])
+                        blocking.push_back({piece, to});
+                }
         }
-        if (best < o.minMoves)
-            result = Snapshot(level, *board);
+        if (all.empty())
+            break;
+        std::optional<CabinoraLevelDataSo> chosen;
+        int chosenMoves = -1;
+        for (int tries = 0; tries < o.candidates; ++tries) {
+            const bool onWay = !blocking.empty() && static_cast<int>(random() % 100) < o.blockPercent;
+            const Drag drag = onWay ? blocking[random() % blocking.size()] : all[random() % all.size()];
+            CabinoraLevelDataSo trial = Moved(current, drag.piece, drag.to);
+            const LevelSolving::Solution solution = LevelSolving::LevelSolver::Solve(trial, quick);
+            if (solution.solved && solution.MoveCount() > chosenMoves) {
+                chosenMoves = solution.MoveCount();
+                chosen = std::move(trial);
+            }
+        }
+        if (!chosen)
+            continue;
+        current = std::move(*chosen);
+        if (chosenMoves > bestMoves) {
+            bestMoves = chosenMoves;
+            best = current;
+        }
     }
-    level = std::move(result);
+    level = std::move(best);
     return true;
 }
 
@@ -278,6 +301,8 @@ bool Parse(int argc, char** argv, Options& o) {
                                            {"--attempts", &o.attempts},
                                            {"--scramble", &o.scramble},
                                            {"--fill", &o.fillPercent},
+                                           {"--filler", &o.fillerPercent},
+                                           {"--margin", &o.marginPercent},
                                            {"--block", &o.blockPercent},
                                            {"--candidates", &o.candidates}};
     for (int i = 1; i < argc; ++i) {
@@ -289,8 +314,6 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--colors" && hasValue)
             o.colors = argv[++i];
-        else if (arg == "--seconds-per-move" && hasValue)
-            o.secondsPerMove = std::strtof(argv[++i], nullptr);
         else if (arg == "--max-states" && hasValue)
             o.maxStates = static_cast<std::size_t>(std::strtoull(argv[++i], nullptr, 10));
         else if (arg == "--assets" && hasValue)
@@ -326,7 +349,7 @@ int main(int argc, char** argv) {
     for (int attempt = 0; attempt < options.attempts; ++attempt) {
         std::vector<bool> way;
         std::optional<CabinoraLevelDataSo> level = Draft(options, random, way);
-        if (!level || !Scramble(*level, way, options, random))
+        if (!level || !Climb(*level, way, options, random))
             continue;
         const LevelSolving::Solution solution = LevelSolving::LevelSolver::Solve(*level, limits);
         if (options.verbose)
@@ -338,7 +361,7 @@ int main(int argc, char** argv) {
             continue;
         LevelInfo info = level->LevelInfo();
         const float needed =
-            solution.walkAndSitSeconds + options.secondsPerMove * static_cast<float>(solution.MoveCount());
+            solution.FairClockSeconds() * (1.0f + static_cast<float>(options.marginPercent) / 100.0f);
         info.levelTimeInSeconds =
             std::max(options.minimumClock, static_cast<int>(std::ceil(needed / 5.0f)) * 5);
         level->SetLevelInfo(std::move(info));
