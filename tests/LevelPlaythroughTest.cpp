@@ -2,6 +2,7 @@
 // the stored level, the interface states go to gameplay as the menu controller sets them, blocks are
 // dragged by pressing, moving and releasing the pointer over them under the main camera, and the level
 // must end with every passenger seated in a seat of its own colour, completed exactly once.
+#include "LaunchStates.h"
 #include "solver/LevelSolver.h"
 #include "solver/PointerDrag.h"
 
@@ -51,10 +52,7 @@ class LevelPlaythroughTest : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetLastUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
+        ResetStatesToLaunch();
         KvClickToHold::SetIsEnabled(false);
         LevelHandler::SetTotalPassengers(0);
         LevelHandler::SetPassengersOnSeat(0);

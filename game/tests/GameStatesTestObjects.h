@@ -2,6 +2,7 @@
 // their start values, a states handler, the game controller, and both pointer inputs on a camera.
 #pragma once
 
+#include "LaunchStates.h"
 #include "Scripts/CabinoraGameController.h"
 #include "Scripts/StatesHandler.h"
 #include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
@@ -17,10 +18,7 @@ class Fixture : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetLastUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
+        ResetStatesToLaunch();
         KvClickToHold::SetIsEnabled(false);
         KvClickToSelect::SetIsEnabled(false);
         CabinoraGameController::ResetAllPowerUpsCount();

@@ -2,6 +2,7 @@
 // the cursor under a held block, the passengers' hidden bubbles, and the win's lid, bridge, sign and
 // confetti.
 #include "Interactive Components/Scripts/LevelCompleteConfetti.h"
+#include "LaunchStates.h"
 #include "Scenes/GameplayScene.h"
 #include "Scripts/AirplaneHolder.h"
 #include "Scripts/BoardingBridgeHandler.h"
@@ -35,10 +36,7 @@ class GameplaySceneDressingTest : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetLastUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
+        ResetStatesToLaunch();
         KvClickToHold::SetIsEnabled(false);
         GameplayScene::Register();
     }

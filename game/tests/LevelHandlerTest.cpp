@@ -1,6 +1,7 @@
 // The level flow: which level the stored progress builds (and what a missing record turns into), the
 // set-up's clock and announcements, the Play and give-up buttons, and the two ends of a level, each
 // of which runs once.
+#include "LaunchStates.h"
 #include "SeatBlockTestObjects.h"
 
 #include "Interactive Components/Scripts/BoosterController.h"
@@ -56,9 +57,7 @@ class LevelHandlerTest : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
+        ResetStatesToLaunch();
         LevelHandler::SetTotalPassengers(0);
         LevelHandler::SetPassengersOnSeat(0);
         InteractiveComponents::BoosterController::SetCanUseBoosters(false);

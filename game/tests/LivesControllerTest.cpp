@@ -3,6 +3,7 @@
 // pending after each step; the refill panel's controls; stored end times in both text forms and text
 // that reads as neither.
 #include "HeartsAndBoostersTestObjects.h"
+#include "LaunchStates.h"
 
 #include "Interactive Components/Scripts/LivesController.h"
 #include "Interactive Components/Scripts/LivesTimeText.h"
@@ -84,10 +85,7 @@ public:
 
     // What one launch of the menu scene holds for the hearts.
     void Launch() {
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetLastUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
+        ResetStatesToLaunch();
         Engine::GameObject::Create("States")->AddComponent<StatesHandler>();
         auto* notifications =
             Engine::GameObject::Create("Notifications")->AddComponent<NotificationHandler>();

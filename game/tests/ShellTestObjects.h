@@ -4,6 +4,7 @@
 // so the tests control when the reloaded level has finished its set-up.
 #pragma once
 
+#include "LaunchStates.h"
 #include "QuietAds.h"
 #include "SeatBlockTestObjects.h"
 
@@ -60,10 +61,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         KeepAdsQuiet();
-        StatesHandler::SetUiState(UIStates::MainMenu);
-        StatesHandler::SetLastUiState(UIStates::MainMenu);
-        StatesHandler::SetSceneState(SceneStates::UI);
-        StatesHandler::SetLevelState(LevelStates::Load);
+        ResetStatesToLaunch();
         using Clock = InteractiveComponents::GameplayController;
         Clock::startGameTime = false;
         Clock::startFreezeTime = false;

@@ -4,6 +4,7 @@
 #include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
 #include "Tools/Camera Tools/Click And Hold/IKvClickToHoldTarget.h"
 #include "Tools/Camera Tools/Click And Hold/KvClickToHoldEventDispatcher.h"
+#include "TopDownCamera.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -40,14 +41,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         KvClickToHold::SetIsEnabled(false);
-        // Ten units above the board looking straight down; screen up is world +Z.
-        GameObject* cameraObject = GameObject::Create("Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform().SetPosition({0, 10, 0});
-        cameraObject->GetTransform().SetEulerAngles({90, 0, 0});
-        auto* camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(8);
+        GameObject* cameraObject = MakeTopDownCamera();
         input = cameraObject->AddComponent<KvClickToHold>();
         dispatcher = cameraObject->AddComponent<KvClickToHoldEventDispatcher>();
         dispatcher->Enable();

@@ -4,6 +4,7 @@
 #include "Tools/Camera Tools/Click To Select/KvClickToSelect.h"
 #include "Tools/Camera Tools/Click To Select/KvClickToSelectEvent.h"
 #include "Tools/Event System/KvEventManager.h"
+#include "TopDownCamera.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -57,14 +58,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         KvClickToSelect::SetIsEnabled(false);
-        // Ten units above the board looking straight down; screen up is world +Z.
-        GameObject* cameraObject = GameObject::Create("Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform().SetPosition({0, 10, 0});
-        cameraObject->GetTransform().SetEulerAngles({90, 0, 0});
-        auto* camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(8);
+        GameObject* cameraObject = MakeTopDownCamera();
         input = cameraObject->AddComponent<KvClickToSelect>();
         // Most rows aim straight at what they tap; the offset has its own row.
         input->offset = glm::vec3(0.0f);
