@@ -12,21 +12,18 @@
 
 #include "engine/core/GameObject.h"
 
-AdsAndAnalyticsServices BuildAdsAndAnalyticsServices() {
-    AdsAndAnalyticsServices built;
+void BuildAdsAndAnalyticsServices() {
     // Analytics first, so the game-start event of the back end goes out before any ad or remote traffic.
-    built.analytics = Engine::GameObject::Create("KvFirebaseAnalytics")->AddComponent<KvFirebaseAnalytics>();
+    Engine::GameObject::Create("KvFirebaseAnalytics")->AddComponent<KvFirebaseAnalytics>();
     Engine::GameObject::Create("KvPellamAnalytics")->AddComponent<KvPellamAnalytics>();
     Engine::GameObject::Create("AdjustSdkInitializer")->AddComponent<AdjustSdkInitializer>();
     Engine::GameObject::Create("MaxSdkInitializer")->AddComponent<MaxSdkInitializer>();
 
     // The ads front raises the fetch itself, so the configuration waits for that request.
-    built.remoteConfig =
+    auto* remoteConfig =
         Engine::GameObject::Create("CabinoraRemoteConfig")->AddComponent<CabinoraRemoteConfig>();
-    built.remoteConfig->fetchDataIn = KvFirebaseRemoteConfigBase::AutoFetchType::None;
+    remoteConfig->fetchDataIn = KvFirebaseRemoteConfigBase::AutoFetchType::None;
 
-    built.ads = Engine::GameObject::Create("CabinoraAds")->AddComponent<CabinoraAds>();
-    built.inGameInterstitials = Engine::GameObject::Create("CabinoraInGameInterstitials")
-                                    ->AddComponent<CabinoraInGameInterstitials>();
-    return built;
+    Engine::GameObject::Create("CabinoraAds")->AddComponent<CabinoraAds>();
+    Engine::GameObject::Create("CabinoraInGameInterstitials")->AddComponent<CabinoraInGameInterstitials>();
 }

@@ -8,16 +8,4 @@
 //   further SDKs, whose keys stay empty settings.
 #pragma once
 
-class CabinoraAds;
-class CabinoraInGameInterstitials;
-class CabinoraRemoteConfig;
-class KvFirebaseAnalytics;
-
-struct AdsAndAnalyticsServices {
-    CabinoraAds* ads = nullptr;
-    CabinoraInGameInterstitials* inGameInterstitials = nullptr;
-    CabinoraRemoteConfig* remoteConfig = nullptr;
-    KvFirebaseAnalytics* analytics = nullptr;
-};
-
-AdsAndAnalyticsServices BuildAdsAndAnalyticsServices();
+void BuildAdsAndAnalyticsServices();

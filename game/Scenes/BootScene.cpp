@@ -29,7 +29,7 @@ void BootScene::Build() {
     Engine::GameObject::Create("StatesHandler")->AddComponent<StatesHandler>();
     Engine::GameObject::Create("CabinoraGameController")->AddComponent<CabinoraGameController>();
     BuildHeartsAndBoostersServices();
-    (void)BuildAdsAndAnalyticsServices();
+    BuildAdsAndAnalyticsServices();
 
     Engine::Canvas* canvas = SceneUi::MakeCanvas("LoadingCanvas", 0);
     Engine::GameObject& root = canvas->GetGameObject();
