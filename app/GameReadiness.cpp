@@ -1,8 +1,8 @@
 // Reads the states the shell announces and the menu's controller, which owns the loading overlay.
-#include "GameReadiness.h"
+#include "app/GameReadiness.h"
 
-#include "Interactive Components/Scripts/UIController.h"
-#include "Scripts/StatesHandler.h"
+#include "game/interactive_components/scripts/UIController.h"
+#include "game/scripts/level_flow/StatesHandler.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"

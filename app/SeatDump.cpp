@@ -1,9 +1,9 @@
 // Reads the blocks through the game's own components and the main camera, after the frame that was drawn.
-#include "SeatDump.h"
+#include "app/SeatDump.h"
 
-#include "Scripts/CabinoraGameController.h"
-#include "Scripts/GridObject.h"
-#include "Scripts/SeatTrigger.h"
+#include "game/scripts/level_flow/CabinoraGameController.h"
+#include "game/scripts/seats/GridObject.h"
+#include "game/scripts/seats/SeatTrigger.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 // The hook runs after the scene's objects have woken and before any of them starts, which is when the
 // level flow reads its fields.
-#include "TestingLevel.h"
+#include "app/TestingLevel.h"
 
-#include "Scripts/LevelHandler.h"
+#include "game/scripts/level_flow/LevelHandler.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"

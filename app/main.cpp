@@ -14,12 +14,9 @@
 //                                      first frame at which a built level is in view, or at which the
 //                                      shell's interface takes input (the boot's length varies)
 //   --real-clock                       --benchmark-frames on the real clock, as a player's run is
-#include "GameReadiness.h"
-#include "Scenes/BootScene.h"
-#include "Scenes/GameplayScene.h"
-#include "Scenes/MainMenuScene.h"
-#include "SeatDump.h"
-#include "TestingLevel.h"
+#include "app/GameReadiness.h"
+#include "app/SeatDump.h"
+#include "app/TestingLevel.h"
 #include "desktop/DemoScene.h"
 #include "desktop/FrontEnd.h"
 #include "desktop/SoundLibrary.h"
@@ -30,6 +27,9 @@
 #include "engine/data/DataFolder.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
+#include "game/scenes/BootScene.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/notifications/NotificationService.h"

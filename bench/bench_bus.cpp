@@ -1,6 +1,6 @@
 // Event bus dispatch against a plain vector of std::function, with 1, 10 and 100 listeners; the
 // bus walk must allocate nothing per dispatch.
-#include "Tools/Event System/KvEventManager.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // searches and never succeeds. Its seats stand behind a wall of obstacles, so each frame's A* searches
 // fill the whole open part of the cabin before they fail: the worst frame a level can have. The same
 // level with every passenger waiting gives the frame cost without the search.
-#include "Scenes/GameplayScene.h"
-#include "Scripts/GridPassenger.h"
-#include "Scripts/LevelHandler.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scripts/level_flow/LevelHandler.h"
+#include "game/scripts/passengers/GridPassenger.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"

@@ -1,13 +1,13 @@
 // Rewarded ads end to end: the booted game's own ads front serves the shell's rewarded offers through
 // the ads stand-in, and each offer grants its reward only when the ad ends with one. The ad pauses the
 // game while it is on screen; its reward arrives on the frame after it closes.
-#include "BootedGame.h"
+#include "tests/BootedGame.h"
 
-#include "Interactive Components/Scripts/GameplayControllerEvent.h"
-#include "Interactive Components/Scripts/LivesController.h"
-#include "Scripts/CabinoraAds.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/GridPassengerEvent.h"
+#include "game/interactive_components/scripts/GameplayControllerEvent.h"
+#include "game/interactive_components/scripts/LivesController.h"
+#include "game/scripts/ads/CabinoraAds.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
 
 #include "engine/data/Prefs.h"
 #include "services/ads/AdsService.h"

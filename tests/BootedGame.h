@@ -2,16 +2,16 @@
 // fixture's fresh statics and quiet ads, and helpers that press the controls a player would press.
 #pragma once
 
-#include "ShellTestObjects.h"
+#include "game/tests/ShellTestObjects.h"
 
-#include "Interactive Components/Scripts/GameplayController.h"
-#include "Interactive Components/Scripts/UIController.h"
-#include "Scenes/BootScene.h"
-#include "Scenes/GameplayScene.h"
-#include "Scenes/MainMenuScene.h"
-#include "Scripts/PlayButton.h"
-#include "Scripts/StatesHandler.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
+#include "game/interactive_components/scripts/GameplayController.h"
+#include "game/interactive_components/scripts/UIController.h"
+#include "game/scenes/BootScene.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scripts/interface/PlayButton.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"

@@ -3,20 +3,20 @@
 // confirmation; a retry costs one and restarts the level without the Play button; and with no heart left
 // Retry opens the refill panel instead, at no cost. The wall clock stands still, so the refill timer
 // never ends on the way.
-#include "Interactive Components/Scripts/GameplayController.h"
-#include "Interactive Components/Scripts/GameplayControllerEvent.h"
-#include "Interactive Components/Scripts/LivesController.h"
-#include "Interactive Components/Scripts/UIController.h"
-#include "Interactive Components/Scripts/UILauncher.h"
-#include "Scenes/BootScene.h"
-#include "Scenes/GameplayScene.h"
-#include "Scenes/HeartsAndBoostersInterface.h"
-#include "Scenes/MainMenuScene.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/GridPassengerEvent.h"
-#include "Scripts/PlayButton.h"
-#include "Scripts/StatesHandler.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
+#include "game/interactive_components/scripts/GameplayController.h"
+#include "game/interactive_components/scripts/GameplayControllerEvent.h"
+#include "game/interactive_components/scripts/LivesController.h"
+#include "game/interactive_components/scripts/UIController.h"
+#include "game/interactive_components/scripts/UILauncher.h"
+#include "game/scenes/BootScene.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/HeartsAndBoostersInterface.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scripts/interface/PlayButton.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -28,7 +28,7 @@
 #include "engine/util/ManualWallClock.h"
 #include "services/notifications/NotificationService.h"
 
-#include "BootedGame.h"
+#include "tests/BootedGame.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // leaves a fair margin for them (and past the teaching levels no more than a tight one), the first
 // level teaches exactly one drag, the drags asked for rise by tens, and the later levels mix in every
 // kind of obstacle to a quick seating.
-#include "solver/LevelSolver.h"
-#include "solver/LevelText.h"
+#include "tools/level_solver/LevelSolver.h"
+#include "tools/level_solver/LevelText.h"
 
-#include "Scenes/GameplayScene.h"
-#include "Scripts/CabinoraGameController.h"
-#include "Scripts/QueueTile.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scripts/level_flow/CabinoraGameController.h"
+#include "game/scripts/passengers/QueueTile.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"

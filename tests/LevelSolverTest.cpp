@@ -1,8 +1,8 @@
 // The level solver on small cabins: the fewest drags, the passengers' own way of reaching a seat, the
 // first level's lock, and the levels it must refuse.
-#include "solver/LevelSolver.h"
-#include "solver/CabinSketch.h"
-#include "solver/LevelText.h"
+#include "tools/level_solver/LevelSolver.h"
+#include "tools/level_solver/CabinSketch.h"
+#include "tools/level_solver/LevelText.h"
 
 #include "engine/testing/EngineFixture.h"
 

@@ -1,19 +1,19 @@
 // The game shell end to end: boot into the menu, Play a level, win it through pointer input, see the
 // results 1.5 s (real time) after the last passenger sits, take the reward with Continue, come back to
 // the menu 2.25 s later over a gameplay scene reloaded with the next level, and start that with Play.
-#include "Interactive Components/Scripts/GameplayController.h"
-#include "Interactive Components/Scripts/UIController.h"
-#include "Scenes/BootScene.h"
-#include "Scenes/GameplayScene.h"
-#include "Scenes/MainMenuScene.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/CabinoraGameController.h"
-#include "Scripts/GridManager.h"
-#include "Scripts/GridObject.h"
-#include "Scripts/LevelHandler.h"
-#include "Scripts/PlayButton.h"
-#include "Scripts/StatesHandler.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
+#include "game/interactive_components/scripts/GameplayController.h"
+#include "game/interactive_components/scripts/UIController.h"
+#include "game/scenes/BootScene.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scripts/grid/GridManager.h"
+#include "game/scripts/interface/PlayButton.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/level_flow/CabinoraGameController.h"
+#include "game/scripts/level_flow/LevelHandler.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "game/scripts/seats/GridObject.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -24,7 +24,7 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 
-#include "BootedGame.h"
+#include "tests/BootedGame.h"
 
 #include <gtest/gtest.h>
 

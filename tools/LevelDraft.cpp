@@ -11,10 +11,10 @@
 //                 > Level_12.json
 //
 // The record goes to standard output, its description and solution to standard error.
-#include "ToolRuntime.h"
+#include "tools/ToolRuntime.h"
 
-#include "solver/LevelSolver.h"
-#include "solver/LevelText.h"
+#include "tools/level_solver/LevelSolver.h"
+#include "tools/level_solver/LevelText.h"
 
 #include "engine/data/Json.h"
 #include "engine/util/EnumNames.h"

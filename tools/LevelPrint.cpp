@@ -4,10 +4,10 @@
 //     level_print 7 12            the records with those ids
 //     level_print draft.json      a record file anywhere (its block and passenger assets come from the root)
 //     --assets DIR                another asset root;  --max-states N  the solver's position cap
-#include "ToolRuntime.h"
+#include "tools/ToolRuntime.h"
 
-#include "solver/LevelSolver.h"
-#include "solver/LevelText.h"
+#include "tools/level_solver/LevelSolver.h"
+#include "tools/level_solver/LevelText.h"
 
 #include <cstdlib>
 #include <iostream>

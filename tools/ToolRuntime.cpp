@@ -1,5 +1,5 @@
 // The tools' engine set-up and level lookup.
-#include "ToolRuntime.h"
+#include "tools/ToolRuntime.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"

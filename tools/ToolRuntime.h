@@ -2,7 +2,7 @@
 // clock, an in-memory store, a quiet log that still prints errors, and the asset root.
 #pragma once
 
-#include "Scripts/CabinoraLevelDataSo.h"
+#include "game/scripts/level_data/CabinoraLevelDataSo.h"
 
 #include "engine/core/Runtime.h"
 

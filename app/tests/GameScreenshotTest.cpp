@@ -7,9 +7,9 @@
 #include "desktop/PngFile.h"
 #include "desktop/tests/ScreenshotChecks.h"
 
-#include "Scenes/GameplayTemplates.h"
-#include "Scripts/CabinoraLevelDataSo.h"
-#include "Scripts/GridObjectDataSo.h"
+#include "game/scenes/GameplayTemplates.h"
+#include "game/scripts/level_data/CabinoraLevelDataSo.h"
+#include "game/scripts/level_data/GridObjectDataSo.h"
 
 #include "engine/data/JsonCodec.h"
 #include "engine/testing/EngineFixture.h"

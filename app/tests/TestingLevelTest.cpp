@@ -1,14 +1,14 @@
 // --level's hook: while it lives, every load of the gameplay scene builds its level whatever the stored
 // progress asks for; without it (or once it is gone) the stored progress decides again.
-#include "TestingLevel.h"
+#include "app/TestingLevel.h"
 
-#include "Interactive Components/Scripts/GameplayController.h"
-#include "Scenes/GameplayScene.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/CabinoraGameController.h"
-#include "Scripts/CabinoraLevelDataSo.h"
-#include "Scripts/LevelHandler.h"
-#include "Scripts/StatesHandler.h"
+#include "game/interactive_components/scripts/GameplayController.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/scripts/level_data/CabinoraLevelDataSo.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/level_flow/CabinoraGameController.h"
+#include "game/scripts/level_flow/LevelHandler.h"
+#include "game/scripts/level_flow/StatesHandler.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"

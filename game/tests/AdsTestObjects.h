@@ -2,13 +2,13 @@
 // the ads requests of the bus, and the stored level.
 #pragma once
 
-#include "GameStatesTestObjects.h"
+#include "game/tests/GameStatesTestObjects.h"
 
-#include "Ads/Kv_Ads/KvAdsEvent.h"
-#include "Scripts/CabinoraAds.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Tools/Event System/IKvEventListener.h"
-#include "Tools/Event System/KvEventManager.h"
+#include "game/scripts/ads/CabinoraAds.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "toolkit/ads/kv_ads/KvAdsEvent.h"
+#include "toolkit/tools/event_system/IKvEventListener.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefs.h"

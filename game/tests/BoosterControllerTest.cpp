@@ -2,20 +2,20 @@
 // that close a booster (bar closed, clock idle, frozen, jump armed, no front passenger, locked), the
 // bar's refresh per level, the unlock pop-ups, the freeze gauge, the end of a jump, and each level
 // starting with the jump disarmed.
-#include "GameStatesTestObjects.h"
-#include "HeartsAndBoostersTestObjects.h"
+#include "game/tests/GameStatesTestObjects.h"
+#include "game/tests/HeartsAndBoostersTestObjects.h"
 
-#include "Interactive Components/Scripts/BoosterController.h"
-#include "Interactive Components/Scripts/GameplayController.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/GridManager.h"
-#include "Scripts/GridPassenger.h"
-#include "Scripts/JumpPowerUp.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Sdks & Analytics/EconomyAnalyticsData.h"
-#include "Sdks & Analytics/KvAnalyticsEvent.h"
-#include "Sdks & Analytics/PowerUpAnalyticsData.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHoldEvent.h"
+#include "game/interactive_components/scripts/BoosterController.h"
+#include "game/interactive_components/scripts/GameplayController.h"
+#include "game/scripts/boosters/JumpPowerUp.h"
+#include "game/scripts/grid/GridManager.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/passengers/GridPassenger.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
+#include "toolkit/sdks_and_analytics/EconomyAnalyticsData.h"
+#include "toolkit/sdks_and_analytics/KvAnalyticsEvent.h"
+#include "toolkit/sdks_and_analytics/PowerUpAnalyticsData.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHoldEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefs.h"

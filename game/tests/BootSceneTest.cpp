@@ -2,14 +2,14 @@
 // replaces it and the gameplay scene comes in beside it; the first launch writes its defaults, the
 // loading overlay lifts 0.5 s (real time) after the menu starts, and the first levels open straight
 // into the gameplay interface, behind the hearts gate.
-#include "ShellTestObjects.h"
+#include "game/tests/ShellTestObjects.h"
 
-#include "Interactive Components/Scripts/DefaultPlayerData.h"
-#include "Interactive Components/Scripts/Loading.h"
-#include "Interactive Components/Scripts/UIController.h"
-#include "Scenes/BootScene.h"
-#include "Scenes/MainMenuScene.h"
-#include "Scripts/CabinoraGameConstants.h"
+#include "game/interactive_components/scripts/DefaultPlayerData.h"
+#include "game/interactive_components/scripts/Loading.h"
+#include "game/interactive_components/scripts/UIController.h"
+#include "game/scenes/BootScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
 
 #include "engine/core/Find.h"
 #include "engine/data/Assets.h"

@@ -2,10 +2,10 @@
 // at the origin (one world unit per cell), and a scratch asset folder.
 #pragma once
 
-#include "Scripts/GridManager.h"
-#include "Scripts/GridObject.h"
-#include "Scripts/GridObjectDataSo.h"
-#include "Scripts/SeatTrigger.h"
+#include "game/scripts/grid/GridManager.h"
+#include "game/scripts/level_data/GridObjectDataSo.h"
+#include "game/scripts/seats/GridObject.h"
+#include "game/scripts/seats/SeatTrigger.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

@@ -1,9 +1,9 @@
 // The game controller: start-up settings and the shipped level records, the party-plane question,
 // the economy mode from the remote record, the booster counters, the stored progress, and the controls
 // rule's saved input modes across pauses.
-#include "GameStatesTestObjects.h"
+#include "game/tests/GameStatesTestObjects.h"
 
-#include "Scripts/CabinoraGameConstants.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"

@@ -1,10 +1,10 @@
 // The remote tuning end to end over the stand-in: the ads front asks for it one real second after it
 // starts; a good document switches the economy mode, the interstitial pacing and the in-game timer; a
 // broken one changes nothing.
-#include "AdsTestObjects.h"
+#include "game/tests/AdsTestObjects.h"
 
-#include "Scripts/CabinoraInGameInterstitials.h"
-#include "Scripts/CabinoraRemoteConfig.h"
+#include "game/scripts/ads/CabinoraInGameInterstitials.h"
+#include "game/scripts/ads/CabinoraRemoteConfig.h"
 
 #include "engine/core/Time.h"
 #include "engine/tests/ScratchFolder.h"

@@ -1,9 +1,9 @@
 // The placement cursor: which shape a pick-up shows and a release hides, where it goes at once or by
 // its short glide, what the blocked state paints, and how it follows a real drag over occupied cells.
-#include "SeatBlockTestObjects.h"
+#include "game/tests/SeatBlockTestObjects.h"
 
-#include "Scripts/CursorIndicator.h"
-#include "Scripts/CursorIndicatorEvent.h"
+#include "game/scripts/dressing/CursorIndicator.h"
+#include "game/scripts/dressing/CursorIndicatorEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"

@@ -1,7 +1,7 @@
 // The launcher's stored keys: first-launch defaults written once, the launch-time copy into PlayerData,
 // and stored switches that do not parse reading as on instead of stopping the launch.
-#include "Interactive Components/Scripts/GameLauncher.h"
-#include "Scripts/CabinoraGameConstants.h"
+#include "game/interactive_components/scripts/GameLauncher.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefs.h"

@@ -1,13 +1,13 @@
 // The settings panel as the interface builds it: the stored switches applied at launch (and across a
 // relaunch), a damaged stored value, the knob animations that play only while the panel is open, the
 // opening report, and the animated close with its real-time delay and its cancellation.
-#include "ShellTestObjects.h"
+#include "game/tests/ShellTestObjects.h"
 
-#include "Interactive Components/Scripts/GameSettings.h"
-#include "Scenes/GameplayInterface.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Sdks & Analytics/KvAnalyticsEvent.h"
-#include "Sdks & Analytics/UIInteractionAnalyticsData.h"
+#include "game/interactive_components/scripts/GameSettings.h"
+#include "game/scenes/GameplayInterface.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "toolkit/sdks_and_analytics/KvAnalyticsEvent.h"
+#include "toolkit/sdks_and_analytics/UIInteractionAnalyticsData.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"

@@ -2,11 +2,11 @@
 // their start values, a states handler, the game controller, and both pointer inputs on a camera.
 #pragma once
 
-#include "LaunchStates.h"
-#include "Scripts/CabinoraGameController.h"
-#include "Scripts/StatesHandler.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
-#include "Tools/Camera Tools/Click To Select/KvClickToSelect.h"
+#include "game/scripts/level_flow/CabinoraGameController.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "game/tests/LaunchStates.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
+#include "toolkit/tools/camera_tools/click_to_select/KvClickToSelect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"

@@ -2,17 +2,17 @@
 // second chance (bought with coins or declined) and the failure after it; a won level's progress and
 // results; and three faults: a clock restarted over a won level, a double tap on Retry, and a retry that
 // starts the level before the reloaded level has been set up.
-#include "ShellTestObjects.h"
+#include "game/tests/ShellTestObjects.h"
 
-#include "Ads/Kv_Ads/KvAdsEvent.h"
-#include "Interactive Components/Scripts/UIController.h"
-#include "Interactive Components/Scripts/UILauncher.h"
-#include "Scenes/GameplayInterface.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/LevelCompleteConfettiEvent.h"
-#include "Scripts/LevelHandler.h"
-#include "Sdks & Analytics/EconomyAnalyticsData.h"
-#include "Sdks & Analytics/KvAnalyticsEvent.h"
+#include "game/interactive_components/scripts/UIController.h"
+#include "game/interactive_components/scripts/UILauncher.h"
+#include "game/scenes/GameplayInterface.h"
+#include "game/scripts/dressing/LevelCompleteConfettiEvent.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/level_flow/LevelHandler.h"
+#include "toolkit/ads/kv_ads/KvAdsEvent.h"
+#include "toolkit/sdks_and_analytics/EconomyAnalyticsData.h"
+#include "toolkit/sdks_and_analytics/KvAnalyticsEvent.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"

@@ -1,9 +1,9 @@
 // The occupancy map and the grid manager's cell systems: footprints, whole-placement refusals, the
 // slot-order enumeration the passenger search depends on, and the empty-seat listing.
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/GridData.h"
-#include "Scripts/GridManager.h"
+#include "game/scripts/grid/GridData.h"
+#include "game/scripts/grid/GridManager.h"
 
 #include "engine/testing/EngineFixture.h"
 

@@ -1,16 +1,16 @@
 // Dragging a seat block: one pointer update's arithmetic (dead zone, one-unit step, easing, neighbour
 // clamps from the side sensors, grid clamps, the snap cell), the pick-up refusals, and what a release
 // puts down, starts and asks for.
-#include "SeatBlockTestObjects.h"
+#include "game/tests/SeatBlockTestObjects.h"
 
-#include "Interactive Components/Scripts/GameLauncher.h"
-#include "Interactive Components/Scripts/GameplayControllerEvent.h"
-#include "Scripts/CursorIndicatorEvent.h"
-#include "Scripts/JumpPowerUp.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Scripts/StatesHandler.h"
-#include "Scripts/TutorialHandEvent.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
+#include "game/interactive_components/scripts/GameLauncher.h"
+#include "game/interactive_components/scripts/GameplayControllerEvent.h"
+#include "game/scripts/boosters/JumpPowerUp.h"
+#include "game/scripts/dressing/CursorIndicatorEvent.h"
+#include "game/scripts/dressing/TutorialHandEvent.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
 #include "engine/testing/EngineFixture.h"
 

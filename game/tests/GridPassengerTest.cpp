@@ -1,14 +1,14 @@
 // A passenger's seat search (walkability per seat, the candidate cycle, time scale 0, the pause while a
 // block is held), its walk and seating, and the animator parameters it writes.
-#include "PassengerTestObjects.h"
+#include "game/tests/PassengerTestObjects.h"
 
-#include "Interactive Components/Scripts/BoosterController.h"
-#include "Interactive Components/Scripts/GameplayControllerEvent.h"
-#include "Scripts/GridPassengerEvent.h"
-#include "Scripts/LevelHandlerEvent.h"
-#include "Scripts/MoveStateAnimations.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Scripts/RandomIdleBehaviour.h"
+#include "game/interactive_components/scripts/BoosterController.h"
+#include "game/interactive_components/scripts/GameplayControllerEvent.h"
+#include "game/scripts/level_flow/LevelHandlerEvent.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
+#include "game/scripts/passengers/MoveStateAnimations.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
+#include "game/scripts/passengers/RandomIdleBehaviour.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

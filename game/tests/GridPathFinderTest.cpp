@@ -1,8 +1,8 @@
 // A* over the cabin grid: the fixed neighbour order with the base's tie-breaks, both start-node modes,
 // and the rule that a seat block is never entered from the row behind it.
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/GridPathFinder.h"
+#include "game/scripts/path_finding/GridPathFinder.h"
 
 #include "engine/testing/EngineFixture.h"
 

@@ -1,10 +1,10 @@
 // The floor plane follows the grid size: an immediate fit at level set-up, tweened steps afterwards
 // that always end on the fit for the final size, however quickly the steps come.
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/GridSizeHandler.h"
-#include "Scripts/GridSizeHandlerEvent.h"
-#include "Tools/Event System/RegisterEvent.h"
+#include "game/scripts/grid/GridSizeHandler.h"
+#include "game/scripts/grid/GridSizeHandlerEvent.h"
+#include "toolkit/tools/event_system/RegisterEvent.h"
 
 #include "engine/testing/EngineFixture.h"
 

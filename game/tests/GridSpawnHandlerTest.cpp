@@ -1,11 +1,11 @@
 // Spawning a level's cell entries onto the board: both maps filled in entry order, every entry that
 // does not fit skipped whole, and an obstacle whose template registers a wider block than its entry
 // asks for refused before anything is registered.
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/CabinoraLevelDataSo.h"
-#include "Scripts/GridSpawnHandler.h"
-#include "Scripts/GridSpawnHandlerEvent.h"
+#include "game/scripts/grid/GridSpawnHandler.h"
+#include "game/scripts/grid/GridSpawnHandlerEvent.h"
+#include "game/scripts/level_data/CabinoraLevelDataSo.h"
 
 #include "engine/core/Find.h"
 #include "engine/data/Assets.h"

@@ -3,9 +3,9 @@
 // small makers for the labels, panels and buttons the components are handed.
 #pragma once
 
-#include "Ads/Kv_Ads/KvAdsEvent.h"
-#include "Tools/Event System/IKvEventListener.h"
-#include "Tools/Event System/KvEventManager.h"
+#include "toolkit/ads/kv_ads/KvAdsEvent.h"
+#include "toolkit/tools/event_system/IKvEventListener.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

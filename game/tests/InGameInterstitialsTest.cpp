@@ -1,9 +1,9 @@
 // The in-game interstitial timer: it counts scaled level play only, holds its count through pauses
 // and between levels, and ignores a remote interval below one second.
-#include "AdsTestObjects.h"
+#include "game/tests/AdsTestObjects.h"
 
-#include "Firebase Remote Config/KvFirebaseRemoteEvent.h"
-#include "Scripts/CabinoraInGameInterstitials.h"
+#include "game/scripts/ads/CabinoraInGameInterstitials.h"
+#include "toolkit/firebase_remote_config/KvFirebaseRemoteEvent.h"
 
 #include "engine/core/Time.h"
 

@@ -1,12 +1,12 @@
 // The small interface components: the coins-or-ad switch of a control by the balance and the economy
 // mode, the smoothed frame-rate read-out, and the fixed offset of an element that never adds up.
-#include "ShellTestObjects.h"
+#include "game/tests/ShellTestObjects.h"
 
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/CabinoraGameController.h"
-#include "Scripts/CoinsVsRewardedVideoHandler.h"
-#include "Scripts/FPSDisplay.h"
-#include "Scripts/UIOffsetHandler.h"
+#include "game/scripts/interface/CoinsVsRewardedVideoHandler.h"
+#include "game/scripts/interface/FPSDisplay.h"
+#include "game/scripts/interface/UIOffsetHandler.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/level_flow/CabinoraGameController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,8 +1,8 @@
 // The game's ads front: which interstitial requests get through at which stored level, and what a
 // remote record does to the banner and the app-open ad.
-#include "AdsTestObjects.h"
+#include "game/tests/AdsTestObjects.h"
 
-#include "Firebase Remote Config/KvFirebaseRemoteEvent.h"
+#include "toolkit/firebase_remote_config/KvFirebaseRemoteEvent.h"
 
 #include <string>
 #include <vector>

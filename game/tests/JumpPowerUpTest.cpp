@@ -4,16 +4,16 @@
 //
 // The queue is stood in for at the bus by a listener that answers the front-passenger question; the
 // passengers are real, so a jump reserves its seat and sets the passenger jumping within the raise.
-#include "GameStatesTestObjects.h"
-#include "SeatBlockTestObjects.h"
+#include "game/tests/GameStatesTestObjects.h"
+#include "game/tests/SeatBlockTestObjects.h"
 
-#include "Scripts/GridPassenger.h"
-#include "Scripts/GridPassengerEvent.h"
-#include "Scripts/JumpPowerUp.h"
-#include "Scripts/JumpPowerUpEvent.h"
-#include "Scripts/JumpPowerUpHandler.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Tools/Camera Tools/Click To Select/KvClickToSelectEvent.h"
+#include "game/scripts/boosters/JumpPowerUp.h"
+#include "game/scripts/boosters/JumpPowerUpEvent.h"
+#include "game/scripts/boosters/JumpPowerUpHandler.h"
+#include "game/scripts/passengers/GridPassenger.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
+#include "toolkit/tools/camera_tools/click_to_select/KvClickToSelectEvent.h"
 
 #include "engine/testing/InputDriver.h"
 

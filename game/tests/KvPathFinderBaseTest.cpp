@@ -1,5 +1,5 @@
 // The generic A* loop: tie-breaks, the two start-node modes, and re-parenting only on a strictly lower cost.
-#include "Scripts/KvPathFinderBase.h"
+#include "game/scripts/path_finding/KvPathFinderBase.h"
 
 #include <gtest/gtest.h>
 

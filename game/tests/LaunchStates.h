@@ -2,7 +2,7 @@
 // outlive every runtime, so each test that reads them starts from here.
 #pragma once
 
-#include "Scripts/StatesHandler.h"
+#include "game/scripts/level_flow/StatesHandler.h"
 
 inline void ResetStatesToLaunch() {
     StatesHandler::SetUiState(UIStates::MainMenu);

@@ -1,8 +1,8 @@
 // Level records and the assets they point to: their JSON form and defaults, the load-time reports
 // that name the file and the field, and the shipped levels loading clean.
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/CabinoraLevelDataSo.h"
+#include "game/scripts/level_data/CabinoraLevelDataSo.h"
 
 #include "engine/data/Assets.h"
 #include "engine/testing/EngineFixture.h"

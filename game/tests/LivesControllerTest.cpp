@@ -2,16 +2,16 @@
 // the unlimited-hearts period, a clock set backwards and a quit and relaunch, with the notifications
 // pending after each step; the refill panel's controls; stored end times in both text forms and text
 // that reads as neither.
-#include "HeartsAndBoostersTestObjects.h"
-#include "LaunchStates.h"
+#include "game/tests/HeartsAndBoostersTestObjects.h"
+#include "game/tests/LaunchStates.h"
 
-#include "Interactive Components/Scripts/LivesController.h"
-#include "Interactive Components/Scripts/LivesTimeText.h"
-#include "Interactive Components/Scripts/NotificationHandler.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Scripts/StatesHandler.h"
-#include "Sdks & Analytics/EconomyAnalyticsData.h"
-#include "Sdks & Analytics/KvAnalyticsEvent.h"
+#include "game/interactive_components/scripts/LivesController.h"
+#include "game/interactive_components/scripts/LivesTimeText.h"
+#include "game/interactive_components/scripts/NotificationHandler.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "toolkit/sdks_and_analytics/EconomyAnalyticsData.h"
+#include "toolkit/sdks_and_analytics/KvAnalyticsEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefs.h"

@@ -1,7 +1,7 @@
 // The notification front: the launch clears what an earlier run left, the hearts-filled notification
 // with its fixed icons and a delay that never lies in the past, and the repeating reminder at shutdown,
 // left by the kept instance only.
-#include "Interactive Components/Scripts/NotificationHandler.h"
+#include "game/interactive_components/scripts/NotificationHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"

@@ -1,9 +1,9 @@
 // The economy switch: the mode applied at activation, at each announcement while active, and caught up
 // after an announcement it missed.
-#include "GameStatesTestObjects.h"
+#include "game/tests/GameStatesTestObjects.h"
 
-#include "Firebase Remote Config/KvFirebaseRemoteEvent.h"
-#include "Scripts/OnSetEconomyEvent.h"
+#include "game/scripts/ads/OnSetEconomyEvent.h"
+#include "toolkit/firebase_remote_config/KvFirebaseRemoteEvent.h"
 
 #include <string>
 #include <vector>

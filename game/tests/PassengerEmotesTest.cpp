@@ -1,13 +1,13 @@
 // Emotes over waiting passengers: the timer that asks for one only while a level runs on the gameplay
 // screen, which requests a passenger's bubble takes, how long it stays up, and what drops it at once.
-#include "PassengerTestObjects.h"
+#include "game/tests/PassengerTestObjects.h"
 
-#include "Scripts/EmojiHandlerEvent.h"
-#include "Scripts/EmojiManager.h"
-#include "Scripts/EmojiesHandler.h"
-#include "Scripts/GridPassengerEvent.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Scripts/StatesHandler.h"
+#include "game/scripts/dressing/EmojiHandlerEvent.h"
+#include "game/scripts/dressing/EmojiManager.h"
+#include "game/scripts/dressing/EmojiesHandler.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"

@@ -3,16 +3,16 @@
 // volumes on their cells, and a bus spy that notes the game time of each record.
 #pragma once
 
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/GridManager.h"
-#include "Scripts/GridObject.h"
-#include "Scripts/GridPassenger.h"
-#include "Scripts/GridPassengerAnimatorController.h"
-#include "Scripts/GridPassengerDataSo.h"
-#include "Scripts/SeatTrigger.h"
-#include "Shared/Collision/KvColliderHandler.h"
-#include "Tools/Event System/KvEventManager.h"
+#include "game/scripts/grid/GridManager.h"
+#include "game/scripts/level_data/GridPassengerDataSo.h"
+#include "game/scripts/passengers/GridPassenger.h"
+#include "game/scripts/passengers/GridPassengerAnimatorController.h"
+#include "game/scripts/seats/GridObject.h"
+#include "game/scripts/seats/SeatTrigger.h"
+#include "toolkit/shared/collision/KvColliderHandler.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -1,16 +1,16 @@
 // The passenger queue: set-up from level records, the front passenger's turn, the chain that moves the
 // line up after a departure (walk or jump), the hand-out of the front passenger and the emote draw.
-#include "PassengerTestObjects.h"
+#include "game/tests/PassengerTestObjects.h"
 
-#include "Interactive Components/Scripts/BoosterController.h"
-#include "Interactive Components/Scripts/GameplayControllerEvent.h"
-#include "Scripts/EmojiHandlerEvent.h"
-#include "Scripts/GridPassengerEvent.h"
-#include "Scripts/LevelHandler.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Scripts/PassengersQueueManager.h"
-#include "Scripts/QueueTile.h"
-#include "Scripts/QueueTileEvent.h"
+#include "game/interactive_components/scripts/BoosterController.h"
+#include "game/interactive_components/scripts/GameplayControllerEvent.h"
+#include "game/scripts/dressing/EmojiHandlerEvent.h"
+#include "game/scripts/level_flow/LevelHandler.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
+#include "game/scripts/passengers/PassengersQueueManager.h"
+#include "game/scripts/passengers/QueueTile.h"
+#include "game/scripts/passengers/QueueTileEvent.h"
 
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"

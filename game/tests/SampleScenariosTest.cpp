@@ -1,9 +1,9 @@
 // The sample scenario files under assets/Scenarios, for running the game against the service
 // stand-ins: every ads scenario reads, and every remote document reaches the listeners as a record.
-#include "Firebase Remote Config/KvFirebaseRemoteEvent.h"
-#include "Scripts/CabinoraRemoteConfig.h"
-#include "Tools/Event System/IKvEventListener.h"
-#include "Tools/Event System/KvEventManager.h"
+#include "game/scripts/ads/CabinoraRemoteConfig.h"
+#include "toolkit/firebase_remote_config/KvFirebaseRemoteEvent.h"
+#include "toolkit/tools/event_system/IKvEventListener.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"

@@ -1,17 +1,17 @@
 // The camera, the rig, the floor tiling, the scene anchors and the aeroplane's blend shapes follow the
 // cabin size: jumping to the fit at level set-up and easing there after a size step.
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/CameraZoomHandler.h"
-#include "Scripts/GridCenterAdjustmentHandler.h"
-#include "Scripts/GridRenderer.h"
-#include "Scripts/GridSideOffsetHandler.h"
-#include "Scripts/GridSizeHandler.h"
-#include "Scripts/GridSizeHandlerEvent.h"
-#include "Scripts/LevelHandler.h"
-#include "Scripts/OrthoCameraOffsetHandler.h"
-#include "Scripts/PartyPlaneKeyHandler.h"
-#include "Scripts/VirtualCameraGridOrthoSizeHandler.h"
+#include "game/scripts/camera_fit/CameraZoomHandler.h"
+#include "game/scripts/camera_fit/GridCenterAdjustmentHandler.h"
+#include "game/scripts/camera_fit/GridRenderer.h"
+#include "game/scripts/camera_fit/GridSideOffsetHandler.h"
+#include "game/scripts/camera_fit/OrthoCameraOffsetHandler.h"
+#include "game/scripts/camera_fit/PartyPlaneKeyHandler.h"
+#include "game/scripts/camera_fit/VirtualCameraGridOrthoSizeHandler.h"
+#include "game/scripts/grid/GridSizeHandler.h"
+#include "game/scripts/grid/GridSizeHandlerEvent.h"
+#include "game/scripts/level_flow/LevelHandler.h"
 
 #include "engine/render/CameraRig.h"
 #include "engine/render/Material.h"

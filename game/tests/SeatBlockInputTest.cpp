@@ -1,16 +1,16 @@
 // Seat blocks under the real pointer: a press, drag and release fed through the input state onto a
 // spawned level lands the block on its snap cell (stopped by a neighbour its sensor sees) and
 // registers it there; and a drag cut short by the controls switching off still resumes the searches.
-#include "SeatBlockTestObjects.h"
+#include "game/tests/SeatBlockTestObjects.h"
 
-#include "Interactive Components/Scripts/GameplayControllerEvent.h"
-#include "Scripts/GridPassengerEvent.h"
-#include "Scripts/GridSpawnHandler.h"
-#include "Scripts/GridSpawnHandlerEvent.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Scripts/SelectionCellBlockerCheck.h"
-#include "Shared/Selection/KvSelectableObject.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
+#include "game/interactive_components/scripts/GameplayControllerEvent.h"
+#include "game/scripts/grid/GridSpawnHandler.h"
+#include "game/scripts/grid/GridSpawnHandlerEvent.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
+#include "game/scripts/seats/SelectionCellBlockerCheck.h"
+#include "toolkit/shared/selection/KvSelectableObject.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
 #include "engine/data/Assets.h"
 #include "engine/testing/EngineFixture.h"

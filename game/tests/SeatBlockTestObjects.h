@@ -3,12 +3,12 @@
 // the neighbours' sensors look for, and four side sensors that skip the block itself.
 #pragma once
 
-#include "CabinTestObjects.h"
+#include "game/tests/CabinTestObjects.h"
 
-#include "Scripts/GridObject.h"
-#include "Scripts/SeatCollisionTrigger.h"
-#include "Scripts/SeatSelectionTrigger.h"
-#include "Tools/Event System/KvEventManager.h"
+#include "game/scripts/seats/GridObject.h"
+#include "game/scripts/seats/SeatCollisionTrigger.h"
+#include "game/scripts/seats/SeatSelectionTrigger.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"

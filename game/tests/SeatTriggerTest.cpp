@@ -1,12 +1,12 @@
 // A seat seats only the passenger that reserved it: the arrival steps, the sitting jump, the report to
 // the level and the block's unlock; and the cell-blocker check's choice of cursor material.
-#include "SeatBlockTestObjects.h"
+#include "game/tests/SeatBlockTestObjects.h"
 
-#include "Scripts/CursorIndicatorEvent.h"
-#include "Scripts/GridPassenger.h"
-#include "Scripts/GridPassengerEvent.h"
-#include "Scripts/LevelHandlerEvent.h"
-#include "Scripts/SelectionCellBlockerCheck.h"
+#include "game/scripts/dressing/CursorIndicatorEvent.h"
+#include "game/scripts/level_flow/LevelHandlerEvent.h"
+#include "game/scripts/passengers/GridPassenger.h"
+#include "game/scripts/passengers/GridPassengerEvent.h"
+#include "game/scripts/seats/SelectionCellBlockerCheck.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

@@ -4,15 +4,15 @@
 // so the tests control when the reloaded level has finished its set-up.
 #pragma once
 
-#include "LaunchStates.h"
-#include "QuietAds.h"
-#include "SeatBlockTestObjects.h"
+#include "game/tests/LaunchStates.h"
+#include "game/tests/QuietAds.h"
+#include "game/tests/SeatBlockTestObjects.h"
 
-#include "Interactive Components/Scripts/GameplayController.h"
-#include "Scripts/CabinoraGameController.h"
-#include "Scripts/PassengerQueueManagerEvent.h"
-#include "Scripts/StatesHandler.h"
-#include "Scripts/StatesHandlerEvent.h"
+#include "game/interactive_components/scripts/GameplayController.h"
+#include "game/scripts/level_flow/CabinoraGameController.h"
+#include "game/scripts/level_flow/StatesHandler.h"
+#include "game/scripts/level_flow/StatesHandlerEvent.h"
+#include "game/scripts/passengers/PassengerQueueManagerEvent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
 // The game states: what each combination does to the time scale and the press-hold input, the log
 // line of an interface change, and the change callback that every record fires.
-#include "GameStatesTestObjects.h"
+#include "game/tests/GameStatesTestObjects.h"
 
 #include "engine/core/Time.h"
 #include "engine/util/EnumNames.h"

@@ -1,14 +1,14 @@
 // The menu controller and the interface launcher: the level strip with its party-plane icons, the
 // launch labels, the review request on each return to the menu at level 5 only, and the tab bar, whose
 // league tab opens its pop-up once.
-#include "ShellTestObjects.h"
+#include "game/tests/ShellTestObjects.h"
 
-#include "Interactive Components/Scripts/UIController.h"
-#include "Interactive Components/Scripts/UILauncher.h"
-#include "Scenes/MainMenuScene.h"
-#include "Scripts/CabinoraGameConstants.h"
-#include "Sdks & Analytics/KvAnalyticsEvent.h"
-#include "Systems/In App Review/KvInAppReviewManagerEvent.h"
+#include "game/interactive_components/scripts/UIController.h"
+#include "game/interactive_components/scripts/UILauncher.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scripts/level_flow/CabinoraGameConstants.h"
+#include "toolkit/sdks_and_analytics/KvAnalyticsEvent.h"
+#include "toolkit/systems/in_app_review/KvInAppReviewManagerEvent.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"

@@ -1,17 +1,17 @@
 // The ads front and its format wrappers over the ads stand-in: rewarded outcomes through KvAdsEvent,
 // the reload policy, the banner requests, a second front, the shown callbacks and callbacks that
 // outlive the front.
-#include "Ads/Kv_Ads/KvAds.h"
-#include "Ads/Google Ads/KvGoogleAdRequest.h"
-#include "Ads/Google Ads/KvGoogleAdTest.h"
-#include "Ads/Kv_Ads/KvAdDispatcher.h"
-#include "Ads/Kv_Ads/KvAdsEvent.h"
+#include "toolkit/ads/kv_ads/KvAds.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/EngineFixture.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/BannerView.h"
+#include "toolkit/ads/google_ads/KvGoogleAdRequest.h"
+#include "toolkit/ads/google_ads/KvGoogleAdTest.h"
+#include "toolkit/ads/kv_ads/KvAdDispatcher.h"
+#include "toolkit/ads/kv_ads/KvAdsEvent.h"
 
 #include <functional>
 #include <string>

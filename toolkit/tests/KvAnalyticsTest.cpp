@@ -1,19 +1,19 @@
 // The analytics back ends over the stand-in's recorder: each kind's event name and ordered, typed
 // parameters, the stored level read at send time, the level callbacks, the dependency check, the
 // empty second back end and the editor trace.
-#include "Sdks & Analytics/EconomyAnalyticsData.h"
-#include "Sdks & Analytics/KvAnalyticsEvent.h"
-#include "Sdks & Analytics/KvAnalyticsLevelCallbacks.h"
-#include "Sdks & Analytics/KvFirebaseAnalytics.h"
-#include "Sdks & Analytics/KvPellamAnalytics.h"
-#include "Sdks & Analytics/LogEventAnalyticsData.h"
-#include "Sdks & Analytics/PowerUpAnalyticsData.h"
-#include "Sdks & Analytics/ShopEnteredAnalyticsData.h"
-#include "Sdks & Analytics/UIInteractionAnalyticsData.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "services/analytics/AnalyticsService.h"
+#include "toolkit/sdks_and_analytics/EconomyAnalyticsData.h"
+#include "toolkit/sdks_and_analytics/KvAnalyticsEvent.h"
+#include "toolkit/sdks_and_analytics/KvAnalyticsLevelCallbacks.h"
+#include "toolkit/sdks_and_analytics/KvFirebaseAnalytics.h"
+#include "toolkit/sdks_and_analytics/KvPellamAnalytics.h"
+#include "toolkit/sdks_and_analytics/LogEventAnalyticsData.h"
+#include "toolkit/sdks_and_analytics/PowerUpAnalyticsData.h"
+#include "toolkit/sdks_and_analytics/ShopEnteredAnalyticsData.h"
+#include "toolkit/sdks_and_analytics/UIInteractionAnalyticsData.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 // The press-hold input: what a press picks (ray order, the interactable-target preference, the sphere
 // fallback, the tag filter), the three pointer callbacks, and the hold notifications that must close
 // every hold, also one dropped by an on/off record or by the held object's destruction.
-#include "Tools/Camera Tools/Click And Hold/KvClickToHold.h"
-#include "Tools/Camera Tools/Click And Hold/IKvClickToHoldTarget.h"
-#include "Tools/Camera Tools/Click And Hold/KvClickToHoldEventDispatcher.h"
-#include "TopDownCamera.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
+#include "toolkit/tests/TopDownCamera.h"
+#include "toolkit/tools/camera_tools/click_and_hold/IKvClickToHoldTarget.h"
+#include "toolkit/tools/camera_tools/click_and_hold/KvClickToHoldEventDispatcher.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -1,10 +1,10 @@
 // The tap input: what a tap picks through the camera ray (tag filter, layers, triggers, the ray offset),
 // the press and release records with their TargetObject, the pairing of a release with its press across
 // an on/off switch, and the input's own record handling.
-#include "Tools/Camera Tools/Click To Select/KvClickToSelect.h"
-#include "Tools/Camera Tools/Click To Select/KvClickToSelectEvent.h"
-#include "Tools/Event System/KvEventManager.h"
-#include "TopDownCamera.h"
+#include "toolkit/tools/camera_tools/click_to_select/KvClickToSelect.h"
+#include "toolkit/tests/TopDownCamera.h"
+#include "toolkit/tools/camera_tools/click_to_select/KvClickToSelectEvent.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"

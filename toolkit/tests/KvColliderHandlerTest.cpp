@@ -1,7 +1,7 @@
 // The collider switch over the bus: only the addressed object's switch acts, kinds map to the direct
 // operations, an unknown kind is an error that reaches the raiser, and a list switches off together.
-#include "Shared/Collision/KvColliderHandler.h"
-#include "Shared/Collision/KvDisableColliders.h"
+#include "toolkit/shared/collision/KvColliderHandler.h"
+#include "toolkit/shared/collision/KvDisableColliders.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,10 +1,10 @@
 // The bus: newest listener first, one entry per listener, and every re-entrant change made from inside a
 // dispatch (subscribe, unsubscribe anyone, nested raise, throw) leaves each listener called at most once.
-#include "Tools/Event System/KvEventManager.h"
-#include "Tools/Event System/KvEventListener.h"
-#include "Tools/Event System/RegisterEvent.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "toolkit/tools/event_system/KvEventListener.h"
+#include "toolkit/tools/event_system/RegisterEvent.h"
 
 #include <functional>
 #include <stdexcept>

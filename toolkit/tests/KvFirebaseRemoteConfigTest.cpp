@@ -1,13 +1,13 @@
 // The remote-configuration component over the stand-in: fetch on request or by itself, a good document
 // broadcast as the parsed record, and the documents that broadcast nothing and keep the current record.
-#include "Firebase Remote Config/KvFirebaseRemoteConfig.h"
-#include "Firebase Remote Config/KvFirebaseRemoteEvent.h"
-#include "Tools/Event System/KvEventManager.h"
+#include "toolkit/firebase_remote_config/KvFirebaseRemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/JsonField.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/tests/ScratchFolder.h"
 #include "services/remoteconfig/RemoteConfigService.h"
+#include "toolkit/firebase_remote_config/KvFirebaseRemoteEvent.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include <string>
 #include <tuple>

@@ -1,16 +1,16 @@
 // The toolkit game manager: stored counters, level loading through the "Loading" scene with the
 // smoothed progress, haptics behind the global switch, and the privacy link.
-#include "Shared/Game Manager/KvGameManager.h"
-#include "Shared/Loading/KvLoadingEvent.h"
-#include "Shared/Misc/KvPointsEvent.h"
-#include "Shared/UI/KvPrivacyPolicyButton.h"
-#include "Tools/Event System/KvEventManager.h"
+#include "toolkit/shared/game_manager/KvGameManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
+#include "toolkit/shared/loading/KvLoadingEvent.h"
+#include "toolkit/shared/misc/KvPointsEvent.h"
+#include "toolkit/shared/ui/KvPrivacyPolicyButton.h"
+#include "toolkit/tools/event_system/KvEventManager.h"
 
 #include <climits>
 

@@ -1,5 +1,5 @@
 // Arrays through the {"items":[...]} wrapper.
-#include "Shared/Data/KvJsonHelper.h"
+#include "toolkit/shared/data/KvJsonHelper.h"
 #include "engine/data/JsonError.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Selection effects: the fan-out's fixed order (only the effects that are set), the model lift and
 // its return, the scale pulse and its restore, haptics through the game manager, and the material
 // looks applied through the renderer's property block.
-#include "Shared/Selection/KvSelectableObject.h"
-#include "Shared/Misc/KvConstants.h"
+#include "toolkit/shared/selection/KvSelectableObject.h"
+#include "toolkit/shared/misc/KvConstants.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,9 +1,9 @@
 // Persistent and per-scene singletons: finding, auto-creation, survival across loads, and duplicates.
-#include "Tools/Singleton/KvSingleton.h"
-#include "Tools/Singleton/KvPersistentSingleton.h"
+#include "toolkit/tools/singleton/KvSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/EngineFixture.h"
+#include "toolkit/tools/singleton/KvPersistentSingleton.h"
 
 namespace Korvane::Testing {
 class Keeper : public KvPersistentSingleton<Keeper> {

@@ -1,13 +1,13 @@
 // Buttons announce their own clicks while active; panels run their one-shot action once; labels
 // show prefix + value + suffix.
-#include "Shared/UI/KvUIButton.h"
-#include "Shared/UI/KvUIPanel.h"
-#include "Shared/UI/KvUITextBase.h"
-#include "Tools/Event System/RegisterEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "toolkit/shared/ui/KvUIButton.h"
+#include "toolkit/shared/ui/KvUIPanel.h"
+#include "toolkit/shared/ui/KvUITextBase.h"
+#include "toolkit/tools/event_system/RegisterEvent.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Shorthand numbers, letter tests, wait caches and the points filter.
-#include "Shared/Misc/KvUtilities.h"
-#include "Shared/Game Manager/KvGameManager.h"
+#include "toolkit/shared/misc/KvUtilities.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/util/Culture.h"
+#include "toolkit/shared/game_manager/KvGameManager.h"
 
 #include <cstdint>
 

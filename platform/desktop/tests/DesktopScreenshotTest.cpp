@@ -1,7 +1,7 @@
 // The front end end to end: the real executable draws the demo scene under Xvfb with Mesa's software
 // GL and writes a PNG; the picture must not be blank, and each seat's colour must show where the
 // camera puts that seat (worked out here from the same scene, headless), as must the Play button.
-#include "ScreenshotChecks.h"
+#include "desktop/tests/ScreenshotChecks.h"
 
 #include "desktop/DemoScene.h"
 #include "desktop/PngFile.h"

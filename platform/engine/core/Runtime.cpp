@@ -227,7 +227,9 @@ void Runtime::RunUpdates(bool late) {
     }
 }
 
-void Runtime::CommitStore() { Prefs::CommitPending(); }
+void Runtime::CommitStore() {
+    Prefs::CommitPending();
+}
 
 void Runtime::CompactRegistries() {
     if (!_registriesDirty)

@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 
-#include "ScratchFolder.h"
+#include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

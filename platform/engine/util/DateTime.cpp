@@ -2,6 +2,7 @@
 #include "engine/util/DateTime.h"
 
 #include "engine/core/Log.h"
+#include "engine/util/AsciiText.h"
 
 #include <array>
 #include <vector>
@@ -9,6 +10,9 @@
 namespace Engine {
 
 namespace {
+
+using AsciiText::IsSpace;
+using AsciiText::Trim;
 
 constexpr std::array<int, 13> kDaysBeforeMonth{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr std::array<int, 13> kDaysBeforeMonthLeap{0,   31,  60,  91,  121, 152, 182,
@@ -74,10 +78,6 @@ struct Token {
 constexpr bool IsFieldLetter(char c) {
     return c == 'y' || c == 'M' || c == 'd' || c == 'h' || c == 'H' || c == 'm' || c == 's' || c == 'f' ||
            c == 't';
-}
-
-constexpr bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 std::vector<Token> Tokenize(std::string_view pattern) {
@@ -195,16 +195,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
         }
     }
     return true;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // Reads between minDigits and maxDigits decimal digits.

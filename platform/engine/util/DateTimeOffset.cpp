@@ -2,6 +2,7 @@
 #include "engine/util/DateTimeOffset.h"
 
 #include "engine/core/Log.h"
+#include "engine/util/AsciiText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,10 +35,6 @@ bool Expect(std::string_view& text, char c) {
     return true;
 }
 
-constexpr bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 } // namespace
 
 DateTimeOffset::DateTimeOffset(DateTime clockTime, TimeSpan offset) : _clockTime(clockTime), _offset(offset) {
@@ -61,12 +58,7 @@ std::string DateTimeOffset::ToIso8601() const {
 }
 
 std::optional<DateTimeOffset> DateTimeOffset::ParseIso8601(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = AsciiText::Trim(text);
     int year = 0;
     int month = 0;
     int day = 0;

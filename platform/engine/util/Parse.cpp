@@ -1,6 +1,7 @@
 // Strict text readers.
 #include "engine/util/Parse.h"
 
+#include "engine/util/AsciiText.h"
 #include "engine/util/FormatError.h"
 
 #include <charconv>
@@ -14,24 +15,13 @@ namespace {
 
 constexpr std::string_view kBadFormat = "Input string was not in a correct format.";
 
-constexpr bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+using AsciiText::IsSpace;
+using AsciiText::Trim;
 constexpr char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -6,7 +6,7 @@
 #include "services/ads/InterstitialAd.h"
 #include "services/ads/RewardedAd.h"
 
-#include "ServicesFixture.h"
+#include "services/tests/ServicesFixture.h"
 
 #include <memory>
 #include <string>

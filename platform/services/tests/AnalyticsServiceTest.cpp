@@ -4,7 +4,7 @@
 
 #include "engine/data/Json.h"
 
-#include "ServicesFixture.h"
+#include "services/tests/ServicesFixture.h"
 
 #include <optional>
 #include <sstream>

@@ -1,7 +1,7 @@
 // The haptics stand-in: presets are recorded only while the global switch is on.
 #include "services/haptics/HapticsService.h"
 
-#include "ServicesFixture.h"
+#include "services/tests/ServicesFixture.h"
 
 using namespace Services::Haptics;
 

@@ -5,7 +5,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/util/ManualWallClock.h"
 
-#include "ServicesFixture.h"
+#include "services/tests/ServicesFixture.h"
 
 using namespace Services::Notifications;
 using Engine::DateTime;

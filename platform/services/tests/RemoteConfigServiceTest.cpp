@@ -3,7 +3,7 @@
 
 #include "engine/data/Prefs.h"
 
-#include "ServicesFixture.h"
+#include "services/tests/ServicesFixture.h"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
-#include "ServicesFixture.h"
+#include "services/tests/ServicesFixture.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // Delivery rules every stand-in relies on: later frame, real time, and running while paused.
 #include "services/ServiceScheduler.h"
 
-#include "ServicesFixture.h"
+#include "services/tests/ServicesFixture.h"
 
 #include <vector>
 

@@ -1,7 +1,0 @@
-// ExpansionPowerUpButton: marker button of the booster bar's expand booster. Nothing listens for its class;
-// its action is bound in the scene, and a press raises the button event like every toolkit button.
-#pragma once
-
-#include "Shared/UI/KvUIButton.h"
-
-class ExpansionPowerUpButton : public KvUIButton {};

@@ -1,7 +1,0 @@
-// JumpPowerUpButton: marker button of the booster bar's jump booster. Nothing listens for its class; its
-// action is bound to the booster bar in the scene.
-#pragma once
-
-#include "Shared/UI/KvUIButton.h"
-
-class JumpPowerUpButton : public KvUIButton {};

@@ -1,7 +1,0 @@
-// A placement holds its block through a checked handle, which needs the block's full type.
-#include "Scripts/PlacementData.h"
-
-#include "Scripts/GridObject.h"
-
-PlacementData::PlacementData(std::vector<glm::ivec3> cells, int id, GridObject* block)
-    : occupiedPositions(std::move(cells)), gridObject(block), _id(id) {}

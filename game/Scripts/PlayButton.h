@@ -1,7 +1,0 @@
-// PlayButton: marker button of the menu's Play button. The level flow starts the built level when a
-// button of this class (or a subclass) is clicked.
-#pragma once
-
-#include "Shared/UI/KvUIButton.h"
-
-class PlayButton : public KvUIButton {};

@@ -1,0 +1,7 @@
+// SettingsButton: marker button of a control that opens the settings panel. Nothing listens for its class;
+// its action is bound in the scene, and a press raises the button event like every toolkit button.
+#pragma once
+
+#include "toolkit/shared/ui/KvUIButton.h"
+
+class SettingsButton : public KvUIButton {};

@@ -1,6 +1,0 @@
-// KvPrivacyPolicyButton: marker button; the toolkit game manager opens the privacy-policy link for it.
-#pragma once
-
-#include "Shared/UI/KvUIButton.h"
-
-class KvPrivacyPolicyButton : public KvUIButton {};
