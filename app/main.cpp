@@ -17,6 +17,7 @@
 #include "app/GameReadiness.h"
 #include "app/SeatDump.h"
 #include "app/TestingLevel.h"
+#include "demos/DemoScenes.h"
 #include "desktop/DemoScene.h"
 #include "desktop/FrontEnd.h"
 #include "desktop/SoundLibrary.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     MainMenuScene::Register();
     GameplayScene::Register();
     Desktop::DemoScene::Register();
+    DemoScenes::RegisterAll();
     if (!Engine::SceneManager::IsRegistered(options.scene)) {
         std::fprintf(stderr, "cabinora: no scene named %s\n", options.scene.c_str());
         return 2;

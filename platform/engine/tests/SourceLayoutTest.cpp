@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Which modules a module may include, itself among them. app, tests, tools and bench sit above every
+// Which modules a module may include, itself among them. app, demos, tests, tools and bench sit above every
 // module and may include anything, so their files are not checked.
 const std::map<std::string, std::set<std::string>>& Allowed() {
     static const std::map<std::string, std::set<std::string>> allowed{
@@ -31,7 +31,7 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
 
 const std::set<std::string>& KnownModules() {
     static const std::set<std::string> known{"engine", "services", "desktop", "toolkit", "game",
-                                             "app",    "tests",    "tools",   "bench"};
+                                             "app",    "tests",    "tools",   "bench",   "demos"};
     return known;
 }
 

@@ -1,0 +1,31 @@
+// Registration of the demo scenes: each demo adds its Register() call here.
+#include "demos/DemoScenes.h"
+
+#include "engine/core/SceneManager.h"
+
+#include <string>
+
+namespace {
+
+std::vector<std::string_view>& Registered() {
+    static std::vector<std::string_view> names;
+    return names;
+}
+
+// Registers one demo scene under its name and remembers the name.
+template <class Scene> void Add() {
+    Engine::SceneManager::Register(std::string(Scene::Name), [] { Scene::Build(); });
+    Registered().push_back(Scene::Name);
+}
+
+} // namespace
+
+void DemoScenes::RegisterAll() {
+    if (!Registered().empty())
+        return;
+    // Each demo scene class has a `static constexpr std::string_view Name` and a `static void Build()`.
+}
+
+const std::vector<std::string_view>& DemoScenes::Names() {
+    return Registered();
+}
