@@ -9,9 +9,11 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scripts/boosters/JumpPowerUp.h"
 #include "game/scripts/interface/PlayButton.h"
 #include "game/scripts/level_flow/StatesHandler.h"
 #include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
+#include "toolkit/tools/camera_tools/click_to_select/KvClickToSelect.h"
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,8 @@ protected:
     void SetUp() override {
         Fixture::SetUp();
         KvClickToHold::SetIsEnabled(false);
+        KvClickToSelect::SetIsEnabled(false);
+        JumpPowerUp::jumpEnabled = false;
         // The real scenes, in place of the shell fixture's stand-in gameplay scene.
         BootScene::Register();
         MainMenuScene::Register();

@@ -5,6 +5,7 @@
 #include "game/interactive_components/scripts/LevelCompleteConfetti.h"
 #include "game/scenes/GameplayTemplates.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scripts/boosters/JumpPowerUp.h"
 #include "game/scripts/camera_fit/CameraZoomHandler.h"
 #include "game/scripts/camera_fit/GridCenterAdjustmentHandler.h"
 #include "game/scripts/camera_fit/GridRenderer.h"
@@ -30,6 +31,7 @@
 #include "game/scripts/passengers/PassengersQueueManager.h"
 #include "game/scripts/passengers/QueueTile.h"
 #include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
+#include "toolkit/tools/camera_tools/click_to_select/KvClickToSelect.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -341,8 +343,15 @@ void GameplayScene::Build() {
     mainCamera->SetNearClipPlane(kNearClip);
     mainCamera->SetFarClipPlane(kFarClip);
     mainCamera->SetBackgroundColor(kSky);
+    // Both pointer inputs pick the blocks' pickable colliders (the only ones tagged for dragging); the
+    // game controller switches between them, to taps while the jump booster waits for one. The tap ray
+    // runs straight from the pointer: any offset would land it on the next row of this pitched view.
     auto* hold = mainObject->AddComponent<KvClickToHold>();
     hold->layersToHit = Engine::LayerMask::Bit(GameplayTemplates::SeatBlockLayer);
+    auto* tap = mainObject->AddComponent<KvClickToSelect>();
+    tap->layersToHit = Engine::LayerMask::Bit(GameplayTemplates::SeatBlockLayer);
+    tap->tagToFilter = hold->tagToFilter;
+    tap->offset = glm::vec3(0.0f);
 
     GameObject* backdropObject = Make("Backdrop Camera", mainObject);
     backdropObject->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
@@ -423,6 +432,8 @@ void GameplayScene::Build() {
     virtualCamera->SetFollow(centre);
     virtualCamera->SetFollowOffset(kFollowOffset);
     virtualObject->AddComponent<VirtualCameraGridOrthoSizeHandler>()->virtualCamera = virtualCamera;
+
+    Make("Jump Power Up")->AddComponent<JumpPowerUp>();
 
     // Level flow last: it builds the level when it starts, after every listener above is subscribed
     // and the queue has its tiles.

@@ -2,6 +2,7 @@
 #include "game/scenes/GameplayTemplates.h"
 
 #include "game/scenes/PassengerTint.h"
+#include "game/scripts/boosters/JumpPowerUpHandler.h"
 #include "game/scripts/dressing/EmojiesHandler.h"
 #include "game/scripts/level_data/GridObjectDataSo.h"
 #include "game/scripts/passengers/GridPassenger.h"
@@ -16,6 +17,7 @@
 #include "game/scripts/seats/SelectionCellBlockerCheck.h"
 #include "toolkit/shared/collision/KvColliderHandler.h"
 #include "toolkit/shared/selection/KvSelectableObject.h"
+#include "toolkit/shared/selection/KvSelectionHaptics.h"
 #include "toolkit/shared/selection/KvSelectionOutliner.h"
 #include "toolkit/shared/selection/KvSelectionScale.h"
 #include "toolkit/shared/selection/SelectionOffset.h"
@@ -84,6 +86,10 @@ constexpr Color kAngry{0.90f, 0.20f, 0.16f};
 constexpr Color kSad{0.28f, 0.48f, 0.92f};
 constexpr Color kAstonished{0.98f, 0.82f, 0.18f};
 constexpr float kEmoteDuration = 2.0f;
+// The jump booster's glow: a bright slab just above the floor, a little wider than the block.
+constexpr float kGlowHeight = 0.03f;
+constexpr float kGlowMargin = 0.08f;
+constexpr Color kGlow{1.0f, 0.95f, 0.55f};
 
 constexpr std::array kSeatColors{Colors::Blue,   Colors::Green, Colors::Yellow, Colors::Red,
                                  Colors::Purple, Colors::Pink,  Colors::Orange};
@@ -172,6 +178,20 @@ Engine::RaySensor* Sensor(GameObject& root, const std::string& name, glm::vec3 c
     return sensor;
 }
 
+// The jump booster's side of a block: the tap lands on the pickable collider, which the tap input picks
+// by the same tag as the press-hold input, and the glow lies under the block until the booster lights it.
+void AddJumpTarget(GameObject& root, GridObject& block, GameObject& pick, glm::ivec2 footprint) {
+    const glm::vec2 size(static_cast<float>(footprint.y), static_cast<float>(footprint.x));
+    GameObject* glow = Child("Cell Glow", root, {0.5f * size.x, 0.5f * kGlowHeight, 1.0f - 0.5f * size.y});
+    glow->GetTransform().SetLocalScale({size.x + kGlowMargin, kGlowHeight, size.y + kGlowMargin});
+    glow->AddComponent<Engine::MeshRenderer>(Engine::Mesh::Primitive(PrimitiveType::Cube),
+                                             Engine::Material::Create("CellGlow", kGlow));
+    glow->SetActive(false);
+    auto* handler = pick.AddComponent<JumpPowerUpHandler>();
+    handler->gridObject = &block;
+    handler->cellGlowHolder = glow;
+}
+
 struct SeatLook {
     std::shared_ptr<Engine::Material> seat;
     std::shared_ptr<Engine::Material> locked;
@@ -234,22 +254,26 @@ void BuildSeatBlock(GameObject& root, const std::string& templateName, Colors co
     block->frontSensor = Sensor(root, "Front Sensor", centre, {0, 0, 1});
     block->backSensor = Sensor(root, "Back Sensor", centre, {0, 0, -1});
 
-    // Selection effects, in the selectable's own order: lift, outline, then the cursor's blocker check.
+    // Selection effects, in the selectable's own order: lift, outline, haptics, then the cursor's
+    // blocker check. The haptics play through the game manager, so the settings' switch governs them.
     auto* offset = root.AddComponent<SelectionOffset>();
     offset->modelHolder = model;
     offset->selectionOffset = kLift;
     auto* outliner = root.AddComponent<KvSelectionOutliner>();
     outliner->outlinable = outline;
+    auto* haptics = root.AddComponent<KvSelectionHaptics>();
     auto* blocker = root.AddComponent<SelectionCellBlockerCheck>();
     blocker->gridObject = block;
     auto* selectable = root.AddComponent<KvSelectableObject>();
     selectable->selectionOffset = offset;
     selectable->selectionOutliner = outliner;
+    selectable->selectionHaptics = haptics;
     selectable->selectionCellBlocker = blocker;
     block->selectableObject = selectable;
     // The jump booster's pulse: the block's own scale effect, apart from the drag's selection.
     auto* pulse = root.AddComponent<KvSelectionScale>();
     pulse->targetObj = model;
+    AddJumpTarget(root, *block, *pick, footprint);
 }
 
 void BuildObstacle(GameObject& root, const std::string& templateName, const std::string& recordName,

@@ -563,6 +563,19 @@ TEST_F(BoosterControllerTest, TheEndOfAJumpPutsTheTutorialHintAway) {
     EXPECT_FALSE(boosters->tapOnSeat->ActiveSelf());
 }
 
+TEST_F(BoosterControllerTest, AHintDueAfterItsJumpHasEndedNeverOpens) {
+    SetUpLevel(10, 0, 1);
+    frontTile.front = passenger;
+    boosters->OnClickJumpBooster();
+    JumpPowerUp::jumpEnabled = true;
+    boosters->ShowTutorialHint();
+    Seconds(0.1);
+    JumpPowerUp::jumpEnabled = false; // the tap came before the hint's delay ran out
+    Seconds(0.4);
+    EXPECT_FALSE(boosters->hintTutorialPnl->ActiveSelf());
+    EXPECT_FALSE(boosters->startJumpTimer);
+}
+
 TEST_F(BoosterControllerTest, LevelSetUpStartsWithTheJumpDisarmedAndPressHoldInput) {
     // A level ended with the jump armed: tap input on, press-hold off.
     KvClickToSelectEvent::EnableClickToSelect(true);

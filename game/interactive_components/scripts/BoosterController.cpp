@@ -314,7 +314,10 @@ void BoosterController::ShowTutorialHint() {
 
 Engine::Routine BoosterController::ShowHintAfterDelay() {
     co_await Engine::WaitForSecondsRealtime(HintDelay);
-    SetObjectActive(hintTutorialPnl, true);
+    // The hint belongs to the jump armed with it: once that jump has ended (or never armed), showing it
+    // would leave it up for the rest of the level, since only the jump's end takes it down.
+    if (startJumpTimer && JumpPowerUp::jumpEnabled)
+        SetObjectActive(hintTutorialPnl, true);
 }
 
 void BoosterController::ClosePopPanel(Engine::TweenAnimation* closeDialogue) {
