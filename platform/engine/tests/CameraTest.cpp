@@ -114,6 +114,9 @@ TEST_F(CameraTest, OverlayStackKeepsOrderAndDropsDestroyedCameras) {
     EXPECT_EQ(base->CameraStack(), (std::vector<Camera*>{ui, fx}));
     DestroyImmediate(&ui->GetGameObject());
     EXPECT_EQ(base->CameraStack(), (std::vector<Camera*>{fx}));
+    base->AppendToStack(*fx);
+    base->AppendToStack(*base);
+    EXPECT_EQ(base->CameraStack(), (std::vector<Camera*>{fx, fx})) << "appending repeats, never itself";
 }
 
 } // namespace

@@ -90,6 +90,11 @@ void Camera::AddToStack(Camera& overlay) {
     _stack.emplace_back(&overlay);
 }
 
+void Camera::AppendToStack(Camera& overlay) {
+    if (&overlay != this)
+        _stack.emplace_back(&overlay);
+}
+
 void Camera::RemoveFromStack(Camera& overlay) {
     std::erase_if(_stack, [&](const Ref<Camera>& c) { return !c || c.Get() == &overlay; });
 }

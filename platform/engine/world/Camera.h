@@ -66,6 +66,9 @@ public:
     [[nodiscard]] std::vector<Camera*> CameraStack() const;
     // Adds at the end; the camera itself and cameras already on the stack are not added again.
     void AddToStack(Camera& overlay);
+    // Adds at the end even when the camera is already on the stack, as the platform's plain list does
+    // for code that appends on every activation; the camera itself is still never added.
+    void AppendToStack(Camera& overlay);
     void RemoveFromStack(Camera& overlay);
     void ClearStack() { _stack.clear(); }
 
