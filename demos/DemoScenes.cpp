@@ -1,6 +1,10 @@
 // Registration of the demo scenes: each demo adds its Register() call here.
 #include "demos/DemoScenes.h"
 
+#include "demos/PassengerQueueDemo.h"
+#include "demos/PathFindingDemo.h"
+#include "demos/PlacementDemo.h"
+
 #include "engine/core/SceneManager.h"
 
 #include <string>
@@ -24,6 +28,9 @@ void DemoScenes::RegisterAll() {
     if (!Registered().empty())
         return;
     // Each demo scene class has a `static constexpr std::string_view Name` and a `static void Build()`.
+    Add<PathFindingDemo>();
+    Add<PassengerQueueDemo>();
+    Add<PlacementDemo>();
 }
 
 const std::vector<std::string_view>& DemoScenes::Names() {
