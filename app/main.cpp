@@ -14,7 +14,11 @@
 //                                      first frame at which a built level is in view, or at which the
 //                                      shell's interface takes input (the boot's length varies)
 //   --real-clock                       --benchmark-frames on the real clock, as a player's run is
+//   --assets DIR                       the asset folder to use in place of the build's own
+//   --visit SCREEN                     --screenshot counts its N frames from the moment the game, played
+//                                      as a player would, shows that screen (see ScreenVisit)
 #include "app/GameReadiness.h"
+#include "app/ScreenVisit.h"
 #include "app/SeatDump.h"
 #include "app/TestingLevel.h"
 #include "demos/DemoScenes.h"
@@ -25,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Assets.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
@@ -56,11 +61,13 @@ struct Options {
     std::optional<int> level;
     std::optional<std::string> dumpSeats;
     WaitFor waitFor = WaitFor::Nothing;
+    std::optional<ScreenVisit::Screen> visit;
     bool realClock = false;
     int width = 540;
     int height = 960;
     std::optional<std::string> screenshot;
     std::optional<std::string> dataDir;
+    std::optional<std::string> assets;
     std::optional<std::string> adsScenario;
     std::optional<std::string> remoteConfig;
     std::optional<std::string> analyticsLog;
@@ -75,7 +82,12 @@ void Usage() {
         "usage: cabinora [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--benchmark-frames N]\n"
         "                [--scene NAME] [--editor] [--data-dir DIR] [--ads FILE] [--remote-config FILE]\n"
         "                [--analytics-log FILE] [--from-notification DATA] [--level L] [--dump-seats "
-        "FILE]\n");
+        "FILE]\n"
+        "                [--wait-for level|interface] [--visit SCREEN] [--real-clock] [--assets DIR]\n");
+    std::string screens;
+    for (std::string_view name : ScreenVisit::Names())
+        screens += (screens.empty() ? "" : " ") + std::string(name);
+    std::fprintf(stderr, "screens for --visit: %s\n", screens.c_str());
 }
 
 bool WholeNumber(const char* text, long& out) {
@@ -111,9 +123,18 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.waitFor = what == "level" ? WaitFor::Level : WaitFor::Interface;
+        } else if (a == "--visit") {
+            const char* v = value(a);
+            if (!v)
+                return false;
+            o.visit = ScreenVisit::Parse(v);
+            if (!o.visit) {
+                std::fprintf(stderr, "cabinora: no screen named %s for --visit\n", v);
+                return false;
+            }
         } else if (a == "--data-dir" || a == "--ads" || a == "--remote-config" || a == "--analytics-log" ||
                    a == "--from-notification" || a == "--screenshot" || a == "--scene" ||
-                   a == "--dump-seats") {
+                   a == "--dump-seats" || a == "--assets") {
             const char* v = value(a);
             if (!v)
                 return false;
@@ -122,6 +143,7 @@ bool Parse(int argc, char** argv, Options& o) {
                 continue;
             }
             auto& slot = a == "--data-dir"        ? o.dataDir
+                         : a == "--assets"        ? o.assets
                          : a == "--dump-seats"    ? o.dumpSeats
                          : a == "--ads"           ? o.adsScenario
                          : a == "--remote-config" ? o.remoteConfig
@@ -174,6 +196,10 @@ bool Parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "cabinora: --wait-for goes with --screenshot or --benchmark-frames\n");
         return false;
     }
+    if (o.visit && (!o.screenshot || o.waitFor != WaitFor::Nothing)) {
+        std::fprintf(stderr, "cabinora: --visit goes with --screenshot, in place of --wait-for\n");
+        return false;
+    }
     if (o.realClock && o.mode != Mode::Benchmark) {
         std::fprintf(stderr, "cabinora: --real-clock goes with --benchmark-frames\n");
         return false;
@@ -188,7 +214,8 @@ bool Parse(int argc, char** argv, Options& o) {
 }
 
 // Runs the chosen front end over a started runtime; the process's exit status.
-int Run(const Options& options, Engine::Runtime& runtime, std::chrono::steady_clock::time_point launch) {
+int Run(const Options& options, Engine::Runtime& runtime, std::chrono::steady_clock::time_point launch,
+        ScreenVisit* visit) {
     if (options.mode == Mode::Headless) {
         if (options.frames >= 0)
             runtime.StepFrames(static_cast<int>(options.frames));
@@ -201,6 +228,8 @@ int Run(const Options& options, Engine::Runtime& runtime, std::chrono::steady_cl
     fo.size = {options.width, options.height};
     fo.hidden = options.mode == Mode::Screenshot;
     fo.audio = options.mode == Mode::Window;
+    if (options.assets)
+        fo.assets = *options.assets;
     auto frontEnd = Desktop::FrontEnd::Create(runtime, fo);
     if (!frontEnd) {
         std::fprintf(stderr, "cabinora: no window could be opened; --headless runs without one\n");
@@ -211,6 +240,8 @@ int Run(const Options& options, Engine::Runtime& runtime, std::chrono::steady_cl
         ready = &GameReadiness::LevelOnScreen;
     else if (options.waitFor == WaitFor::Interface)
         ready = &GameReadiness::InterfaceReady;
+    else if (visit)
+        ready = [visit] { return visit->Reached(); };
     switch (options.mode) {
     case Mode::Screenshot:
         return frontEnd->Screenshot(options.frames, *options.screenshot, ready) ? 0 : 1;
@@ -260,7 +291,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cabinora: no scene named %s\n", options.scene.c_str());
         return 2;
     }
-    Desktop::SoundLibrary::RegisterFolder(Desktop::SoundLibrary::DefaultFolder());
+    if (options.assets)
+        Engine::Assets::SetRoot(*options.assets);
+    Desktop::SoundLibrary::RegisterFolder(options.assets ? std::filesystem::path(*options.assets) / "Audio"
+                                                         : Desktop::SoundLibrary::DefaultFolder());
 
     const std::filesystem::path dataDir = Engine::DataFolder::Resolve(options.dataDir);
     Engine::Prefs::Install(Engine::KeyValueStore::Open(dataDir / Engine::KeyValueStore::DefaultFileName));
@@ -282,8 +316,11 @@ int main(int argc, char** argv) {
         std::optional<TestingLevel> testingLevel;
         if (options.level)
             testingLevel.emplace(*options.level);
+        std::optional<ScreenVisit> visit;
+        if (options.visit)
+            visit.emplace(runtime, *options.visit, options.level);
         Engine::SceneManager::LoadScene(options.scene);
-        status = Run(options, runtime, launch);
+        status = Run(options, runtime, launch, visit ? &*visit : nullptr);
         // Nothing has stepped since the last frame was drawn, so the camera is where the picture saw it.
         if (status == 0 && options.dumpSeats && !SeatDump::Write(*options.dumpSeats))
             status = 1;

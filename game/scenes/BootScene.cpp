@@ -21,7 +21,6 @@ void BootScene::Register() {
 
 void BootScene::Build() {
     // Tuning values.
-    const Engine::Color background{0.35f, 0.62f, 0.9f, 1.0f};
     const glm::vec2 barSize{760.0f, 48.0f};
 
     // Run-long managers first: everything after them may raise state changes or ask the controller.
@@ -32,9 +31,7 @@ void BootScene::Build() {
 
     Engine::Canvas* canvas = SceneUi::MakeCanvas("LoadingCanvas", 0);
     Engine::GameObject& root = canvas->GetGameObject();
-    SceneUi::Stretched("Background", root)
-        ->AddComponent<Engine::Image>("loading_background")
-        ->SetColor(background);
+    SceneUi::Stretched("Background", root)->AddComponent<Engine::Image>("loading_background");
     SceneUi::Label("Title", root, {0.0f, 300.0f}, {900.0f, 200.0f}, "CABINORA", 110);
     SceneUi::MakeImage("BarBack", root, {0.0f, -600.0f}, barSize, ShellPalette::Navy.WithAlpha(0.9f));
     Engine::Image* bar = SceneUi::MakeImage("BarFill", root, {0.0f, -600.0f}, barSize, ShellPalette::Gold);

@@ -37,6 +37,7 @@ constexpr glm::vec2 WideButton{620.0f, 150.0f};
 constexpr glm::vec2 SettingsDialogueSize{900.0f, 900.0f};
 constexpr glm::vec2 SwitchSize{260.0f, 120.0f};
 constexpr glm::vec2 KnobSize{96.0f, 96.0f};
+constexpr float KnobIconSide = 64.0f;
 constexpr float KnobTravel = 65.0f; // the knob's distance from the switch's centre
 constexpr float KnobSlideLength = 0.2f;
 constexpr glm::vec2 SettingsButtonSize{120.0f, 120.0f};
@@ -71,7 +72,9 @@ struct SwitchFace {
     Engine::TweenAnimation* knobSlide = nullptr;
 };
 
-SwitchFace MakeSwitchFace(const std::string& name, Engine::Toggle& toggle, bool on) {
+// The knob carries the setting's picture in its on or off form.
+SwitchFace MakeSwitchFace(const std::string& name, Engine::Toggle& toggle, bool on,
+                          const std::string& knobIcon) {
     SwitchFace made;
     Engine::Image* track =
         SceneUi::MakeImage(name, toggle.GetGameObject(), {0.0f, 0.0f}, SwitchSize,
@@ -84,6 +87,7 @@ SwitchFace MakeSwitchFace(const std::string& name, Engine::Toggle& toggle, bool 
     Engine::Image* knob =
         SceneUi::MakeImage("Knob", *made.face, {side, 0.0f}, KnobSize, KnobColor, "switch_knob");
     knob->SetRaycastTarget(false);
+    SceneUi::Icon("Icon", knob->GetGameObject(), {0.0f, 0.0f}, KnobIconSide, knobIcon);
 
     auto* slide = knob->GetGameObject().AddComponent<Engine::TweenAnimation>();
     slide->animationType = Engine::TweenAnimationKind::Vector;
@@ -127,10 +131,10 @@ SettingsParts BuildSettingsPanel(int sortingOrder) {
         ->SetAlignment(Engine::TextAnchor::MiddleLeft);
     Engine::Toggle* haptics =
         SceneUi::MakeToggle("HapticsToggle", dialogue, {220.0f, -30.0f}, SwitchSize, true);
-    const SwitchFace soundOn = MakeSwitchFace("SoundOn", *sound, true);
-    const SwitchFace soundOff = MakeSwitchFace("SoundOff", *sound, false);
-    const SwitchFace hapticsOn = MakeSwitchFace("HapticsOn", *haptics, true);
-    const SwitchFace hapticsOff = MakeSwitchFace("HapticsOff", *haptics, false);
+    const SwitchFace soundOn = MakeSwitchFace("SoundOn", *sound, true, "sound_on");
+    const SwitchFace soundOff = MakeSwitchFace("SoundOff", *sound, false, "sound_off");
+    const SwitchFace hapticsOn = MakeSwitchFace("HapticsOn", *haptics, true, "haptics_on");
+    const SwitchFace hapticsOff = MakeSwitchFace("HapticsOff", *haptics, false, "haptics_off");
     Engine::Button* close = SceneUi::MakeButton("CloseButton", dialogue, {0.0f, -300.0f}, {420.0f, 110.0f},
                                                 "Close", ShellPalette::GreyButton);
 
@@ -178,8 +182,9 @@ SettingsParts BuildSettingsPanel(int sortingOrder) {
 Engine::Button* GameplayInterface::MakeSettingsButton(Engine::GameObject& parent, glm::vec2 position,
                                                       InteractiveComponents::GameSettings* settings,
                                                       const std::string& openedFrom) {
-    Engine::Button* button = SceneUi::MakeButton("SettingsButton", parent, position, SettingsButtonSize,
-                                                 "\u2699", ShellPalette::GreyButton);
+    Engine::Button* button = SceneUi::MakeButton("SettingsButton", parent, position, SettingsButtonSize, "",
+                                                 ShellPalette::GreyButton);
+    SceneUi::Icon("Gear", button->GetGameObject(), {0.0f, 0.0f}, SettingsButtonSize.x * 0.7f, "gear");
     button->GetGameObject().AddComponent<SettingsButton>();
     const Engine::Ref<InteractiveComponents::GameSettings> ref(settings);
     button->onClick.Add([ref, openedFrom] {
@@ -204,7 +209,7 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
     Engine::GameObject& bar =
         SceneUi::MakeImage("TopBar", root, {0.0f, 860.0f}, {1080.0f, 200.0f}, ShellPalette::Bar)
             ->GetGameObject();
-    SceneUi::MakeImage("CoinIcon", bar, {-440.0f, 0.0f}, {80.0f, 80.0f}, {1.0f, 0.82f, 0.2f, 1.0f}, "coin");
+    SceneUi::Icon("CoinIcon", bar, {-440.0f, 0.0f}, 80.0f, "coin");
     ui.coinsLabel = SceneUi::Label("CoinsLabel", bar, {-300.0f, 0.0f}, {200.0f, 100.0f}, "0", 52);
 
     Engine::Image* clockImage =

@@ -2,6 +2,7 @@
 #include "game/scenes/HeartsAndBoostersInterface.h"
 
 #include "game/interactive_components/scripts/NotificationHandler.h"
+#include "game/scenes/BoosterBadges.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShellPalette.h"
 #include "game/scripts/boosters/ExpansionPowerUpButton.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <string>
 #include <vector>
@@ -43,10 +45,13 @@ constexpr glm::vec2 RefillDialogue{900.0f, 900.0f};
 constexpr glm::vec2 PopUpDialogue{900.0f, 900.0f};
 constexpr glm::vec2 WideButton{620.0f, 150.0f};
 constexpr glm::vec2 BoosterSize{220.0f, 180.0f};
+constexpr float BoosterIconSide = 96.0f;
+constexpr glm::vec2 BadgeAt{0.0f, -56.0f};
+constexpr glm::vec2 BadgeSize{170.0f, 56.0f};
 constexpr float BoosterSpacing = 300.0f;
 
 const Engine::Color Clear{1.0f, 1.0f, 1.0f, 0.0f};
-const Engine::Color LockColor{0.1f, 0.1f, 0.15f, 0.8f};
+const Engine::Color LockColor{0.16f, 0.18f, 0.26f, 0.94f};
 const Engine::Color FreezeColor{0.45f, 0.8f, 1.0f, 1.0f};
 const Engine::Color JumpColor{0.95f, 0.55f, 0.2f, 1.0f};
 const Engine::Color ExpandColor{0.5f, 0.8f, 0.35f, 1.0f};
@@ -114,37 +119,55 @@ struct BoosterParts {
     Engine::Text* freeLabel = nullptr;
 };
 
+// A booster button: its picture, one badge spot at the bottom (price, ad or free uses) and the lock over
+// all of it. BoosterBadges keeps a single state in view.
 BoosterParts MakeBooster(const std::string& name, Engine::GameObject& bar, float x, Engine::Color color,
-                         const std::string& caption, int cost) {
+                         const std::string& icon, int cost) {
     BoosterParts parts;
-    parts.button = SceneUi::MakeButton(name + "Button", bar, {x, 0.0f}, BoosterSize, caption, color);
+    parts.button = SceneUi::MakeButton(name + "Button", bar, {x, 0.0f}, BoosterSize, "", color);
     Engine::GameObject& button = parts.button->GetGameObject();
-    // The cost sits in a price box under the icon; the free box takes the corner while stock is left.
-    parts.priceBox =
-        SceneUi::MakeButton("PriceBox", button, {0.0f, -70.0f}, {160.0f, 56.0f}, "", ShellPalette::Gold);
+    SceneUi::Icon("Icon", button, {0.0f, 24.0f}, BoosterIconSide, icon);
+
+    Engine::GameObject* offer = SceneUi::Stretched("Offer", button);
+    auto* offerGroup = offer->AddComponent<Engine::CanvasGroup>();
+    parts.priceBox = SceneUi::MakeButton("PriceBox", *offer, BadgeAt, BadgeSize, "", ShellPalette::Navy);
+    SceneUi::Icon("Coin", parts.priceBox->GetGameObject(), {-50.0f, 0.0f}, 44.0f, "coin");
     parts.costLabel =
-        SceneUi::Label("Cost", parts.priceBox->GetGameObject(), {0.0f, 0.0f}, {160.0f, 56.0f}, "", 36);
+        SceneUi::Label("Cost", parts.priceBox->GetGameObject(), {22.0f, 0.0f}, {110.0f, 56.0f}, "", 36);
     // Where the coins fall short (ads-driven economy only) a rewarded ad pays instead, and the price box
     // gives way to this badge. It starts hidden: without ads the price box is all there is. It takes no
     // touch of its own, so a tap reaches the booster, whose interactable state already covers the case.
-    Engine::Image* adBadge = SceneUi::MakeImage("AdBox", button, {0.0f, -70.0f}, {160.0f, 56.0f},
-                                                ShellPalette::BlueButton, "rewarded_ad");
+    Engine::Image* adBadge =
+        SceneUi::MakeImage("AdBox", *offer, BadgeAt, BadgeSize, ShellPalette::BlueButton, "rewarded_ad");
     adBadge->SetRaycastTarget(false);
-    SceneUi::Label("Caption", adBadge->GetGameObject(), {0.0f, 0.0f}, {160.0f, 56.0f}, "AD", 36);
+    SceneUi::Label("Caption", adBadge->GetGameObject(), {22.0f, 0.0f}, {110.0f, 56.0f}, "AD", 36);
     parts.adBox = &adBadge->GetGameObject();
     parts.adBox->SetActive(false);
-    auto* offer = button.AddComponent<CoinsVsRewardedVideoHandler>();
-    offer->requiredCoins = cost;
-    offer->enableOnCoinsAvailability = &parts.priceBox->GetGameObject();
-    offer->enableOnNoCoinsAvailability = parts.adBox;
-    parts.freeBox =
-        SceneUi::MakeButton("FreeBox", button, {80.0f, 70.0f}, {80.0f, 56.0f}, "", ShellPalette::Gold);
+    auto* coinsOrAd = button.AddComponent<CoinsVsRewardedVideoHandler>();
+    coinsOrAd->requiredCoins = cost;
+    coinsOrAd->enableOnCoinsAvailability = &parts.priceBox->GetGameObject();
+    coinsOrAd->enableOnNoCoinsAvailability = parts.adBox;
+
+    Engine::GameObject* free = SceneUi::Stretched("Free", button);
+    auto* freeGroup = free->AddComponent<Engine::CanvasGroup>();
+    parts.freeBox = SceneUi::MakeButton("FreeBox", *free, BadgeAt, BadgeSize, "", ShellPalette::GreenButton);
     parts.freeLabel =
-        SceneUi::Label("Stock", parts.freeBox->GetGameObject(), {0.0f, 0.0f}, {80.0f, 56.0f}, "", 32);
+        SceneUi::Label("Stock", parts.freeBox->GetGameObject(), {0.0f, 0.0f}, BadgeSize, "", 36);
+
     // The lock covers the booster until it is unlocked (and, for freeze and jump, first used).
-    Engine::Image* lock = SceneUi::MakeImage("Lock", button, {0.0f, 0.0f}, BoosterSize, LockColor, "lock");
+    Engine::Image* lock = SceneUi::MakeImage("Lock", button, {0.0f, 0.0f}, BoosterSize, LockColor,
+                                             std::string(SceneUi::RoundedSprite));
+    lock->SetType(Engine::ImageType::Sliced);
     parts.lock = &lock->GetGameObject();
-    parts.levelLabel = SceneUi::Label("UnlockLevel", *parts.lock, {0.0f, -40.0f}, {200.0f, 60.0f}, "", 40);
+    SceneUi::Icon("Padlock", *parts.lock, {0.0f, 24.0f}, BoosterIconSide, "lock");
+    parts.levelLabel = SceneUi::Label("UnlockLevel", *parts.lock, BadgeAt, {200.0f, 56.0f}, "", 38);
+
+    auto* badges = button.AddComponent<BoosterBadges>();
+    badges->lock = parts.lock;
+    badges->freeBox = &parts.freeBox->GetGameObject();
+    badges->offerGroup = offerGroup;
+    badges->freeGroup = freeGroup;
+    badges->Apply();
     return parts;
 }
 
@@ -258,9 +281,9 @@ HeartsAndBoostersInterface BuildHeartsAndBoostersInterface(const HeartsAndBooste
 
     Engine::GameObject& bar = *slots.boosterBar;
     const BoosterParts freeze =
-        MakeBooster("Freeze", bar, -BoosterSpacing, FreezeColor, "Freeze", FreezeCost);
-    const BoosterParts jump = MakeBooster("Jump", bar, 0.0f, JumpColor, "Jump", JumpCost);
-    const BoosterParts expand = MakeBooster("Expand", bar, BoosterSpacing, ExpandColor, "Expand", ExpandCost);
+        MakeBooster("Freeze", bar, -BoosterSpacing, FreezeColor, "freeze", FreezeCost);
+    const BoosterParts jump = MakeBooster("Jump", bar, 0.0f, JumpColor, "jump", JumpCost);
+    const BoosterParts expand = MakeBooster("Expand", bar, BoosterSpacing, ExpandColor, "expand", ExpandCost);
     freeze.button->GetGameObject().AddComponent<FreezePowerUpButton>();
     jump.button->GetGameObject().AddComponent<JumpPowerUpButton>();
     expand.button->GetGameObject().AddComponent<ExpansionPowerUpButton>();
@@ -293,7 +316,7 @@ HeartsAndBoostersInterface BuildHeartsAndBoostersInterface(const HeartsAndBooste
     b.expandPriceBtn = expand.priceBox;
 
     Engine::Image* gauge = SceneUi::MakeImage("FreezeGauge", freeze.button->GetGameObject(), {0.0f, 0.0f},
-                                              BoosterSize, GaugeColor, "circle");
+                                              {170.0f, 170.0f}, GaugeColor, "circle");
     gauge->SetType(Engine::ImageType::Filled);
     gauge->SetFillMethod(Engine::FillMethod::Radial360);
     gauge->SetRaycastTarget(false);

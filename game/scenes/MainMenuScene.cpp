@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Assets.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ void MainMenuScene::Build() {
     constexpr int menuOrder = 0;
     constexpr int gameplayOrder = 1;
     constexpr int overlayOrder = 100;
-    const Engine::Color sky{0.45f, 0.7f, 0.95f, 1.0f};
-    const Engine::Color bossColor{0.9f, 0.3f, 0.7f, 1.0f};
+    // The strip shows the level before the current one, the current one, then the next.
+    const std::vector<std::string> stripSprites{"level_done", "level_current", "level_next"};
     const glm::vec2 settingsButtonAt{430.0f, 680.0f};
     const std::string settingsOpenedFromMenu = "ClickFromMainMenu";
 
@@ -56,15 +57,14 @@ void MainMenuScene::Build() {
     // ---- Menu -------------------------------------------------------------------------------------
     Engine::GameObject& menuCanvas = SceneUi::MakeCanvas("MenuCanvas", menuOrder)->GetGameObject();
     Engine::GameObject* menu = SceneUi::Stretched("MainMenu", menuCanvas);
-    menu->AddComponent<Engine::Image>("menu_background")->SetColor(sky);
+    menu->AddComponent<Engine::Image>("menu_background");
 
     Engine::GameObject& topBar =
         SceneUi::MakeImage("TopBar", *menu, {0.0f, 860.0f}, {1080.0f, 200.0f}, ShellPalette::Bar)
             ->GetGameObject();
-    SceneUi::MakeImage("HeartIcon", topBar, {-440.0f, 0.0f}, {80.0f, 80.0f}, {0.95f, 0.25f, 0.3f, 1.0f},
-                       "heart");
+    SceneUi::Icon("HeartIcon", topBar, {-440.0f, 0.0f}, 80.0f, "heart");
     Engine::Text* hearts = SceneUi::Label("HeartsLabel", topBar, {-330.0f, 0.0f}, {140.0f, 100.0f}, "0", 52);
-    SceneUi::MakeImage("CoinIcon", topBar, {220.0f, 0.0f}, {80.0f, 80.0f}, {1.0f, 0.82f, 0.2f, 1.0f}, "coin");
+    SceneUi::Icon("CoinIcon", topBar, {220.0f, 0.0f}, 80.0f, "coin");
     Engine::Text* menuCoins = SceneUi::Label("CoinsLabel", topBar, {360.0f, 0.0f}, {200.0f, 100.0f}, "0", 52);
     Engine::Button* privacy = SceneUi::MakeButton("PrivacyButton", *menu, {-400.0f, 680.0f}, {200.0f, 80.0f},
                                                   "Privacy", ShellPalette::GreyButton);
@@ -78,17 +78,20 @@ void MainMenuScene::Build() {
     Engine::GameObject* stripRow = SceneUi::Element("LevelStrip", *menu, {0.0f, 250.0f}, {1080.0f, 300.0f});
     for (int i = 0; i < stripLength; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * stripSpacing;
-        Engine::GameObject& plane = SceneUi::MakeImage("Plane" + std::to_string(i), *stripRow, {x, 0.0f},
-                                                       {200.0f, 200.0f}, Engine::Color::White(), "plane")
-                                        ->GetGameObject();
-        strip.emplace_back(SceneUi::Label("LevelLabel", plane, {0.0f, 0.0f}, {200.0f, 100.0f}, "0", 56));
-        Engine::Image* boss =
-            SceneUi::MakeImage("BossIcon", plane, {0.0f, 130.0f}, {90.0f, 90.0f}, bossColor, "boss");
+        const std::size_t state = std::min(static_cast<std::size_t>(i), stripSprites.size() - 1);
+        Engine::GameObject& plane =
+            SceneUi::Icon("Plane" + std::to_string(i), *stripRow, {x, 0.0f}, 200.0f, stripSprites[state])
+                ->GetGameObject();
+        Engine::Text* number = SceneUi::Label("LevelLabel", plane, {0.0f, 0.0f}, {200.0f, 100.0f}, "0", 56);
+        number->SetColor(ShellPalette::DarkText);
+        strip.emplace_back(number);
+        Engine::Image* boss = SceneUi::Icon("BossIcon", plane, {0.0f, 130.0f}, 90.0f, "boss");
         boss->GetGameObject().SetActive(false);
         bossIcons.emplace_back(&boss->GetGameObject());
     }
     Engine::Text* levelLabel =
         SceneUi::Label("LevelNumber", *menu, {0.0f, -250.0f}, {700.0f, 120.0f}, "LEVEL 1", 80);
+    levelLabel->SetColor(ShellPalette::DarkText);
 
     Engine::Button* play = SceneUi::MakeButton("PlayButton", *menu, {0.0f, -450.0f}, {560.0f, 180.0f}, "PLAY",
                                                ShellPalette::GreenButton);
@@ -100,22 +103,25 @@ void MainMenuScene::Build() {
     Engine::Toggle* leagueTab =
         SceneUi::MakeToggle("LeagueTab", *tabs, {270.0f, 0.0f}, {520.0f, 180.0f}, false);
     auto tabImage = [](const std::string& name, Engine::Toggle& tab, Engine::Color color,
-                       const std::string& text, bool active) {
-        Engine::Image* image =
-            SceneUi::MakeImage(name, tab.GetGameObject(), {0.0f, 0.0f}, {520.0f, 180.0f}, color);
+                       const std::string& text, const std::string& icon, bool active) {
+        Engine::Image* image = SceneUi::MakeImage(name, tab.GetGameObject(), {0.0f, 0.0f}, {520.0f, 180.0f},
+                                                  color, std::string(SceneUi::RoundedSprite));
+        image->SetType(Engine::ImageType::Sliced);
         image->SetRaycastTarget(false);
-        SceneUi::Label("Caption", image->GetGameObject(), {0.0f, 0.0f}, {520.0f, 180.0f}, text, 48);
+        SceneUi::Icon("Icon", image->GetGameObject(), {-150.0f, 0.0f}, 110.0f, icon);
+        SceneUi::Label("Caption", image->GetGameObject(), {50.0f, 0.0f}, {300.0f, 180.0f}, text, 48);
         image->GetGameObject().SetActive(active);
         return &image->GetGameObject();
     };
-    ui->startActive = tabImage("Active", *playTab, ShellPalette::Gold, "Play", true);
-    ui->startDisable = tabImage("Plain", *playTab, ShellPalette::GreyButton, "Play", false);
-    ui->leagueActive = tabImage("Active", *leagueTab, ShellPalette::Gold, "League", false);
-    ui->leagueDisable = tabImage("Plain", *leagueTab, ShellPalette::GreyButton, "League", true);
+    ui->startActive = tabImage("Active", *playTab, ShellPalette::Gold, "Play", "plane", true);
+    ui->startDisable = tabImage("Plain", *playTab, ShellPalette::GreyButton, "Play", "plane", false);
+    ui->leagueActive = tabImage("Active", *leagueTab, ShellPalette::Gold, "League", "trophy", false);
+    ui->leagueDisable = tabImage("Plain", *leagueTab, ShellPalette::GreyButton, "League", "trophy", true);
 
     SceneUi::Modal league = SceneUi::MakeModal("LeaguePopup", *menu, {900.0f, 1100.0f}, "TROPHY LEAGUE");
     league.dialogue->GetComponent<Engine::Image>()->SetColor(ShellPalette::Navy.WithAlpha(0.95f));
-    SceneUi::Label("ComingSoon", *league.dialogue, {0.0f, 0.0f}, {800.0f, 120.0f}, "Coming soon", 56);
+    SceneUi::Icon("Trophy", *league.dialogue, {0.0f, 170.0f}, 260.0f, "trophy");
+    SceneUi::Label("ComingSoon", *league.dialogue, {0.0f, -60.0f}, {800.0f, 120.0f}, "Coming soon", 56);
     Engine::Button* leagueClose = SceneUi::MakeButton("CloseButton", *league.dialogue, {0.0f, -420.0f},
                                                       {420.0f, 110.0f}, "Close", ShellPalette::GreyButton);
 
@@ -162,7 +168,7 @@ void MainMenuScene::Build() {
 
     Engine::GameObject& overlayCanvas = SceneUi::MakeCanvas("OverlayCanvas", overlayOrder)->GetGameObject();
     Engine::GameObject* overlay = SceneUi::Stretched("LoadingOverlay", overlayCanvas);
-    overlay->AddComponent<Engine::Image>("loading_background")->SetColor({0.35f, 0.62f, 0.9f, 1.0f});
+    overlay->AddComponent<Engine::Image>("loading_background");
     SceneUi::Label("Title", *overlay, {0.0f, 300.0f}, {900.0f, 200.0f}, "CABINORA", 110);
 
     // ---- Controllers --------------------------------------------------------------------------------

@@ -58,12 +58,20 @@ Engine::Text* SceneUi::Label(const std::string& name, Engine::GameObject& parent
 
 Engine::Button* SceneUi::MakeButton(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                                     glm::vec2 size, std::string caption, Engine::Color color) {
-    Engine::Image* background = MakeImage(name, parent, position, size, color);
+    Engine::Image* background = MakeImage(name, parent, position, size, color, std::string(RoundedSprite));
+    background->SetType(Engine::ImageType::Sliced);
     Engine::GameObject& object = background->GetGameObject();
     auto* button = object.AddComponent<Engine::Button>();
     if (!caption.empty())
         Label("Caption", object, {0.0f, 0.0f}, size, std::move(caption), 44);
     return button;
+}
+
+Engine::Image* SceneUi::Icon(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
+                             float side, const std::string& sprite) {
+    Engine::Image* icon = MakeImage(name, parent, position, {side, side}, Engine::Color::White(), sprite);
+    icon->SetRaycastTarget(false);
+    return icon;
 }
 
 Engine::Toggle* SceneUi::MakeToggle(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
@@ -80,8 +88,9 @@ SceneUi::Modal SceneUi::MakeModal(const std::string& name, Engine::GameObject& p
     Modal modal;
     modal.panel = Stretched(name, parent, false);
     modal.panel->AddComponent<Engine::Image>()->SetColor(ShellPalette::Dimmer);
-    Engine::Image* box =
-        MakeImage("Dialogue", *modal.panel, {0.0f, 0.0f}, dialogueSize, ShellPalette::Dialogue);
+    Engine::Image* box = MakeImage("Dialogue", *modal.panel, {0.0f, 0.0f}, dialogueSize,
+                                   ShellPalette::Dialogue, std::string(RoundedSprite));
+    box->SetType(Engine::ImageType::Sliced);
     modal.dialogue = &box->GetGameObject();
     Engine::Text* heading = Label("Title", *modal.dialogue, {0.0f, dialogueSize.y * 0.5f - 90.0f},
                                   {dialogueSize.x, 120.0f}, title, 64);

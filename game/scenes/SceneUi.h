@@ -17,9 +17,13 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <string_view>
 
 class SceneUi {
 public:
+    // Buttons and dialogues are rounded boxes tinted by their colour.
+    static constexpr std::string_view RoundedSprite = "RoundedRect";
+
     // A screen-space canvas at the root of the scene being built.
     static Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder);
     // An element with a rectangle and nothing else.
@@ -32,6 +36,9 @@ public:
                                     glm::vec2 size, Engine::Color color, std::string sprite = {});
     static Engine::Text* Label(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                                glm::vec2 size, std::string text, int fontSize = 48);
+    // A square picture in its own colours (white tint) that never takes a touch meant for what it sits on.
+    static Engine::Image* Icon(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
+                               float side, const std::string& sprite);
     // A button with its background image and a caption label as its child.
     static Engine::Button* MakeButton(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                                       glm::vec2 size, std::string caption, Engine::Color color);

@@ -53,7 +53,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(Engine::Runtime& runtime, const Optio
         Engine::Log::Error("Desktop front end: " + error);
         return nullptr;
     }
-    f->_textures = std::make_unique<TextureCache>(options.assets / "Textures");
+    f->_textures = std::make_unique<TextureCache>(options.assets);
     f->_glyphs = std::make_unique<GlyphCache>();
     if (!f->_glyphs->Ready())
         Engine::Log::Error("Desktop front end: no font, text will not show");

@@ -118,7 +118,10 @@ void UiRenderer::DrawGraphic(Engine::Graphic& graphic, const glm::mat4& projecti
         return;
 
     if (const auto* image = dynamic_cast<const Engine::Image*>(&graphic)) {
-        const GLuint texture = _textures.Get(image->Sprite());
+        // Vector pictures are rasterised for the pixels they cover.
+        const float drawn =
+            PixelsPerUnit(corners, rect.height, projection, size) * std::max(rect.width, rect.height);
+        const GLuint texture = _textures.Get(image->Sprite(), drawn);
         const auto border = ProceduralTextures::SliceBorder(image->Sprite());
         if (image->Type() == Engine::ImageType::Sliced && border && rect.width > 0.0f && rect.height > 0.0f) {
             // Sprites are drawn at one canvas unit per sprite pixel.

@@ -4,6 +4,7 @@
 
 #include "desktop/PngFile.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,14 +33,24 @@ inline bool OnPath(const std::string& program) {
     return false;
 }
 
-// Runs a program without a shell; its exit status, or -1.
-inline int RunProgram(std::vector<std::string> args) {
+// Runs a program without a shell; its exit status, or -1. With an output file, what the program writes
+// to its standard output and error goes there.
+inline int RunProgram(std::vector<std::string> args, const std::filesystem::path& output = {}) {
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid)
@@ -48,11 +59,12 @@ inline int RunProgram(std::vector<std::string> args) {
 }
 
 // The real executable under a fresh X server with Mesa's software GL, as CI runs it.
-inline int RunUnderXvfb(const std::string& exe, std::vector<std::string> args) {
+inline int RunUnderXvfb(const std::string& exe, std::vector<std::string> args,
+                        const std::filesystem::path& output = {}) {
     ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     std::vector<std::string> all{"xvfb-run", "-a", "-s", "-screen 0 1080x1920x24", exe};
     all.insert(all.end(), args.begin(), args.end());
-    return RunProgram(std::move(all));
+    return RunProgram(std::move(all), output);
 }
 
 // Hue in degrees and saturation of an RGB colour in [0, 1].
