@@ -1,6 +1,7 @@
 #include "toolkit/shared/misc/KvUtilities.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -133,6 +134,23 @@ std::vector<Engine::GameObject*> KvUtilities::SortByDistance(std::vector<Engine:
                glm::distance(b->GetTransform().Position(), ref);
     });
     return objects;
+}
+
+glm::vec3 KvUtilities::CalculateBezierPoint(std::span<const glm::vec3> positions, float t) {
+    if (positions.size() < 4) {
+        Engine::Log::Error(Engine::Format("KvUtilities.CalculateBezierPoint needs four positions, not {0}",
+                                          static_cast<int>(positions.size())));
+        return positions.empty() ? glm::vec3(0.0f) : positions.back();
+    }
+    t = std::clamp(t, 0.0f, 1.0f);
+    const glm::vec3 p0 = positions[0], p1 = positions[1], p2 = positions[2], p3 = positions[3];
+    // D lies beyond P2, on the side away from P3: the curve swings out before it comes in to P3.
+    std::array<glm::vec3, 5> points{p0, p0 + (2.0f / 3.0f) * (p1 - p0), p1 + 0.5f * (p2 - p1),
+                                    p2 - (2.0f / 3.0f) * (p3 - p2), p3};
+    for (std::size_t count = points.size(); count > 1; --count)
+        for (std::size_t i = 0; i + 1 < count; ++i)
+            points[i] = glm::mix(points[i], points[i + 1], t);
+    return points[0];
 }
 
 std::string KvUtilities::GetBaseTexture(const Engine::Material& m) {

@@ -1,14 +1,17 @@
 // KvUtilities: small shared helpers of the toolkit: cached wait objects for routines, the number
 // shorthand of points and cost labels, letter tests for user names, filters and sorts over scene
-// objects, and material property helpers for the selection effects.
+// objects, material property helpers for the selection effects, and the bezier flight's curve point.
 #pragma once
 
 #include "engine/core/Routine.h"
 #include "engine/core/SharedText.h"
 
+#include <glm/glm.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +63,12 @@ public:
     static void Sort(std::vector<T>& list, const std::function<int(const T&, const T&)>& comparison) {
         std::sort(list.begin(), list.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
     }
+
+    // The point at t (clamped to [0, 1]) of the curve through the first four positions P0..P3: the
+    // quartic bezier of P0, P0 + 2/3 (P1 - P0), the midpoint of P1 and P2, P2 - 2/3 (P3 - P2) and P3. It
+    // starts at P0 and ends at P3; further positions are not read. Fewer than four positions write an
+    // error line and answer the last one given (the origin for none).
+    [[nodiscard]] static glm::vec3 CalculateBezierPoint(std::span<const glm::vec3> positions, float t);
 
     // Material and property-block helpers.
     [[nodiscard]] static std::string GetBaseTexture(const Engine::Material& material);
