@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
@@ -38,6 +40,10 @@ constexpr float kMinShare = 0.6f;
 constexpr float kColourSaturation = 0.35f;
 constexpr float kGreySaturation = 0.2f;
 constexpr float kHueTolerance = 20.0f;
+// The cabin floor between blocks: pale and nearly grey; a gap of two pixels at least.
+constexpr float kFloorSaturation = 0.25f;
+constexpr float kFloorBrightness = 0.6f;
+constexpr int kMinGapPixels = 2;
 
 struct ExpectedBlock {
     Colors color = Colors::NoColor;
@@ -98,6 +104,25 @@ protected:
         if (total == 0)
             return {};
         return {static_cast<float>(inColour) / total, static_cast<float>(inGrey) / total};
+    }
+
+    struct SeatSpot {
+        glm::ivec2 pixel{0};
+        BlockKey block;
+    };
+    // Pixels of the floor's pale, unsaturated colour on the straight line between two points.
+    static int FloorPixelsBetween(const Desktop::RgbaImage& image, glm::ivec2 a, glm::ivec2 b) {
+        const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+        int count = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const float t = steps ? static_cast<float>(i) / static_cast<float>(steps) : 0.0f;
+            const int x = static_cast<int>(std::lround(a.x + (b.x - a.x) * t));
+            const int y = static_cast<int>(std::lround(a.y + (b.y - a.y) * t));
+            const std::uint8_t* px = image.At(x, y);
+            const float brightness = (px[0] + px[1] + px[2]) / (3.0f * 255.0f);
+            count += HueSaturation(px).second < kFloorSaturation && brightness > kFloorBrightness;
+        }
+        return count;
     }
 
     EngineTest::ScratchFolder folder;
@@ -167,6 +192,35 @@ TEST_F(GameScreenshotTest, ALevelShowsItsSeatColoursWhereTheCameraPutsTheSeats) 
     for (const auto& [key, block] : expected)
         EXPECT_EQ(seatsSeen[key], block.seats) << "seats shown of the " << Engine::EnumName(block.color)
                                                << " block at column " << key.first << ", row " << key.second;
+
+    // Side by side in a row: two blocks show the floor between them, and the two seats of a double
+    // block show none, so a double block reads as one piece and two singles as two.
+    std::map<BlockKey, SeatSpot> byCell; // seat spots by the seat's own column and row
+    for (const Engine::OrderedJson& seat : dump.at("seats")) {
+        const int column = seat.at("cell").at(0).get<int>() + seat.at("seat").get<int>();
+        byCell[{column, seat.at("cell").at(2).get<int>()}] = {
+            {seat.at("pixel").at(0).get<int>(), seat.at("pixel").at(1).get<int>()},
+            {seat.at("cell").at(0).get<int>(), seat.at("cell").at(2).get<int>()}};
+    }
+    int between = 0, within = 0;
+    for (const auto& [cell, left] : byCell) {
+        const auto right = byCell.find({cell.first + 1, cell.second});
+        if (right == byCell.end())
+            continue;
+        const bool sameBlock = left.block == right->second.block;
+        const int floorPixels = FloorPixelsBetween(*image, left.pixel, right->second.pixel);
+        const std::string where = "seats at columns " + std::to_string(cell.first) + " and " +
+                                  std::to_string(cell.first + 1) + " of row " + std::to_string(cell.second);
+        if (sameBlock) {
+            ++within;
+            EXPECT_EQ(floorPixels, 0) << where << " belong to one block, yet the floor shows between them";
+        } else {
+            ++between;
+            EXPECT_GE(floorPixels, kMinGapPixels)
+                << where << " are two blocks, yet no gap shows between them";
+        }
+    }
+    EXPECT_GT(between + within, 0) << "level " << level->Id() << " has no seats side by side to compare";
 }
 
 } // namespace

@@ -94,7 +94,9 @@ constexpr float kEndWallZ = -1.6f;
 // The lid covers the cabin from wall to wall once the level is won; it grows from the left wall. The
 // key handler widens it by 11 weight per column, hence its own column delta.
 constexpr float kLidKeyDelta = 100.0f / 11.0f;
-constexpr float kLidThickness = 0.08f;
+// It stands above the tallest thing in the cabin (a seated passenger, the speaker), so none shows
+// through it once it has closed.
+constexpr float kLidThickness = 0.95f;
 constexpr Color kLidShade{0.9f, 0.9f, 0.9f};
 constexpr Color kNormalPlane{0.80f, 0.84f, 0.92f};
 constexpr Color kPartyPlane{0.86f, 0.62f, 0.92f};
@@ -120,7 +122,7 @@ constexpr Color kCursorBlocked{0.92f, 0.26f, 0.22f};
 constexpr glm::vec3 kHandAt{-4.5f, 0.9f, 4.5f};
 constexpr glm::vec3 kHandSway{1.0f, 0.0f, 0.0f};
 constexpr float kHandSwayDuration = 0.8f;
-constexpr Color kHand{1.0f, 0.86f, 0.72f};
+constexpr float kHandSide = 0.8f;
 // Confetti: four bursts around the cabin, shooting up, and the win sounds.
 constexpr std::array<glm::vec3, 4> kConfettiAt{
     {{-5.8f, 0.2f, -0.5f}, {-1.2f, 0.2f, -0.5f}, {-5.8f, 0.2f, 4.5f}, {-1.2f, 0.2f, 4.5f}}};
@@ -270,10 +272,15 @@ void BuildCursor() {
 // Hidden until the level flow asks for it on the first level.
 void BuildTutorialHand() {
     GameObject* holder = Make("Tutorial Hand");
-    GameObject* hand =
-        MeshObject("Hand", holder, kHandAt,
-                   {{PrimitiveType::Sphere, {0.0f, 0.35f, 0.0f}, kNoTurn, {0.34f, 0.3f, 0.4f}, kHand},
-                    {PrimitiveType::Capsule, {0.0f, 0.1f, 0.0f}, kNoTurn, {0.12f, 0.22f, 0.12f}, kHand}});
+    // The hand picture on a card turned toward the camera, its fingertip over the block.
+    GameObject* hand = Make("Hand", holder, kHandAt);
+    auto handPicture = GameplayTemplates::PictureMaterial("Hand", "hand");
+    hand->AddComponent<Engine::MeshRenderer>(
+        Engine::Mesh::Composite("Hand", {{PrimitiveType::Quad,
+                                          {0.2f, 0.3f, 0.0f},
+                                          glm::quat(glm::vec3(glm::radians(kCameraPitch), 0.0f, 0.0f)),
+                                          glm::vec3(kHandSide)}}),
+        handPicture);
     auto* sway = hand->AddComponent<Engine::TweenAnimation>();
     sway->animationType = Engine::TweenAnimationKind::Move;
     sway->useFrom = true;

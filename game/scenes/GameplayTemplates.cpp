@@ -2,6 +2,7 @@
 #include "game/scenes/GameplayTemplates.h"
 
 #include "game/scenes/PassengerTint.h"
+#include "game/scenes/SeatLockMark.h"
 #include "game/scripts/boosters/JumpPowerUpHandler.h"
 #include "game/scripts/dressing/EmojiesHandler.h"
 #include "game/scripts/level_data/GridObjectDataSo.h"
@@ -41,7 +42,11 @@
 #include "engine/render/Outline.h"
 #include "engine/util/EnumNames.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,10 +60,25 @@ using Engine::PrimitiveType;
 
 // Template tuning.
 const glm::quat kNoTurn(1.0f, 0.0f, 0.0f, 0.0f);
-constexpr float kSeatHeight = 0.4f;
-constexpr float kSeatWidth = 0.8f;
-constexpr Color kSeatBack{0.86f, 0.86f, 0.86f};
+// A seat block is a low frame carrying one cushion, backrest and pair of armrests per seat; the seats
+// of a double block share their frame and middle armrest, so they read as one piece. The model stops
+// short of the block's cells on every side, so neighbouring blocks show the floor between them.
+constexpr float kSeatHeight = 0.3f; // the cushion's top, where a passenger sits
+constexpr float kBlockInset = 0.09f;
+constexpr float kFrameHeight = 0.12f;
+constexpr float kCushionDepth = 0.6f;
+constexpr float kBackHeight = 0.62f;
+constexpr float kBackThickness = 0.14f;
+constexpr float kArmWidth = 0.1f;
+constexpr float kArmHeight = 0.42f;
+// Shades of the block's colour: the frame and armrests darker, the backrest a little, the cushion full.
+constexpr Color kFrameShade{0.55f, 0.55f, 0.55f};
+constexpr Color kArmShade{0.68f, 0.68f, 0.68f};
+constexpr Color kBackShade{0.84f, 0.84f, 0.84f};
 constexpr Color kLockedSeat{0.55f, 0.56f, 0.60f};
+// Fixed blocks carry a lock plate on their front, facing the camera.
+constexpr float kLockMarkSide = 0.44f;
+constexpr float kCameraTilt = 50.0f;
 constexpr Color kOutline{1.0f, 1.0f, 1.0f};
 constexpr float kOutlineWidth = 4.0f;
 // A held block lifts this far while dragged.
@@ -75,16 +95,16 @@ constexpr float kPassengerRadius = 0.2f;
 constexpr float kPassengerHeight = 1.0f;
 constexpr Color kHiddenPassenger{0.25f, 0.25f, 0.28f};
 constexpr Color kEye{0.08f, 0.08f, 0.1f};
-constexpr Color kDiscoBall{0.78f, 0.80f, 0.90f};
+constexpr Color kDiscoBall{0.80f, 0.82f, 0.92f};
+constexpr Color kDiscoTile{0.55f, 0.60f, 0.78f};
+constexpr Color kDiscoShine{1.0f, 1.0f, 1.0f};
 constexpr Color kSpeaker{0.18f, 0.18f, 0.22f};
-// Emote bubbles float over the passenger's head: a white bubble with the emote's colour in its middle.
-constexpr glm::vec3 kBubbleAt{0.0f, 1.35f, 0.0f};
-constexpr float kBubbleSize = 0.42f;
-constexpr float kBubbleFaceSize = 0.28f;
-constexpr Color kBubble{1.0f, 1.0f, 1.0f};
-constexpr Color kAngry{0.90f, 0.20f, 0.16f};
-constexpr Color kSad{0.28f, 0.48f, 0.92f};
-constexpr Color kAstonished{0.98f, 0.82f, 0.18f};
+constexpr Color kSpeakerCone{0.42f, 0.42f, 0.48f};
+constexpr Color kSpeakerCentre{0.75f, 0.75f, 0.80f};
+// Emote bubbles float over the passenger's head: a face drawn on a card that turns toward the camera,
+// in warm white and charcoal, colours no passenger wears.
+constexpr glm::vec3 kBubbleAt{0.0f, 1.45f, 0.0f};
+constexpr float kBubbleSize = 0.62f;
 constexpr float kEmoteDuration = 2.0f;
 // The jump booster's glow: a bright slab just above the floor, a little wider than the block.
 constexpr float kGlowHeight = 0.03f;
@@ -94,11 +114,49 @@ constexpr Color kGlow{1.0f, 0.95f, 0.55f};
 constexpr std::array kSeatColors{Colors::Blue,   Colors::Green, Colors::Yellow, Colors::Red,
                                  Colors::Purple, Colors::Pink,  Colors::Orange};
 
-std::shared_ptr<const Engine::Mesh> SeatMesh() {
+// The block's model in its root's space: seat i's middle at (i + 0.5, 0, 0.5), its back toward +z.
+std::shared_ptr<const Engine::Mesh> SeatBlockMesh(int seats) {
+    const float width = static_cast<float>(seats) - 2.0f * kBlockInset;
+    const float depth = 1.0f - 2.0f * kBlockInset;
+    const float middle = 0.5f * static_cast<float>(seats);
+    std::vector<MeshPart> parts{{PrimitiveType::Cube,
+                                 {middle, 0.5f * kFrameHeight, 0.5f},
+                                 kNoTurn,
+                                 {width, kFrameHeight, depth},
+                                 kFrameShade}};
+    const float backZ = 0.5f + 0.5f * depth - 0.5f * kBackThickness;
+    const float cushionWidth = 1.0f - 2.0f * kBlockInset - kArmWidth;
+    const float cushionZ = backZ - 0.5f * kBackThickness - 0.5f * kCushionDepth;
+    for (int i = 0; i < seats; ++i) {
+        const float x = static_cast<float>(i) + 0.5f;
+        parts.push_back({PrimitiveType::Cube,
+                         {x, 0.5f * (kFrameHeight + kSeatHeight), cushionZ},
+                         kNoTurn,
+                         {cushionWidth, kSeatHeight - kFrameHeight, kCushionDepth}});
+        parts.push_back({PrimitiveType::Cube,
+                         {x, 0.5f * (kFrameHeight + kBackHeight), backZ},
+                         kNoTurn,
+                         {cushionWidth + kArmWidth, kBackHeight - kFrameHeight, kBackThickness},
+                         kBackShade});
+    }
+    // One armrest at each end and one shared between neighbouring seats.
+    for (int i = 0; i <= seats; ++i) {
+        const float x = std::clamp(static_cast<float>(i), kBlockInset + 0.5f * kArmWidth,
+                                   static_cast<float>(seats) - kBlockInset - 0.5f * kArmWidth);
+        parts.push_back({PrimitiveType::Cube,
+                         {x, 0.5f * (kFrameHeight + kArmHeight), cushionZ},
+                         kNoTurn,
+                         {kArmWidth, kArmHeight - kFrameHeight, kCushionDepth},
+                         kArmShade});
+    }
+    return Engine::Mesh::Composite(seats == 2 ? "DoubleSeat" : "SingleSeat", std::move(parts));
+}
+
+// A square card facing the camera (which looks along +z, pitched down), carrying a picture.
+std::shared_ptr<const Engine::Mesh> CardMesh(const std::string& name, float side) {
     return Engine::Mesh::Composite(
-        "Seat",
-        {{PrimitiveType::Cube, {0, kSeatHeight * 0.5f, 0}, kNoTurn, {kSeatWidth, kSeatHeight, kSeatWidth}},
-         {PrimitiveType::Cube, {0, 0.55f, 0.33f}, kNoTurn, {kSeatWidth, 0.7f, 0.14f}, kSeatBack}});
+        name, {{PrimitiveType::Quad, glm::vec3(0.0f),
+                glm::quat(glm::vec3(glm::radians(kCameraTilt), 0.0f, 0.0f)), glm::vec3(side)}});
 }
 
 // Faces +z, the way a walking passenger looks.
@@ -109,24 +167,53 @@ std::shared_ptr<const Engine::Mesh> PassengerMesh() {
                       {PrimitiveType::Sphere, {0.1f, 0.8f, 0.22f}, kNoTurn, {0.09f, 0.09f, 0.09f}, kEye}});
 }
 
+// A mirror ball on a short stand: a pale sphere with rows of tiles and a few bright facets.
+std::shared_ptr<const Engine::Mesh> DiscoBallMesh() {
+    std::vector<MeshPart> parts{
+        {PrimitiveType::Cylinder, {0, 0.06f, 0}, kNoTurn, {0.5f, 0.06f, 0.5f}, Color{0.3f, 0.3f, 0.36f}},
+        {PrimitiveType::Cylinder, {0, 0.18f, 0}, kNoTurn, {0.08f, 0.1f, 0.08f}, Color{0.3f, 0.3f, 0.36f}},
+        {PrimitiveType::Sphere, {0, 0.55f, 0}, kNoTurn, {0.66f, 0.66f, 0.66f}}};
+    constexpr int kRows = 4, kTiles = 8;
+    for (int r = 0; r < kRows; ++r) {
+        const float lat = glm::radians(-45.0f + 30.0f * static_cast<float>(r));
+        for (int t = 0; t < kTiles; ++t) {
+            const float lon = glm::radians((360.0f / kTiles) * (static_cast<float>(t) + 0.5f * (r % 2)));
+            const glm::vec3 n(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon));
+            const bool shine = (r + t) % 5 == 0;
+            parts.push_back({PrimitiveType::Cube,
+                             glm::vec3(0, 0.55f, 0) + n * 0.32f,
+                             glm::quatLookAtLH(n, glm::vec3(0, 1, 0)),
+                             {0.11f, 0.09f, 0.03f},
+                             shine ? kDiscoShine : kDiscoTile});
+        }
+    }
+    return Engine::Mesh::Composite("DiscoBall", std::move(parts));
+}
+
+// A cabinet with a large and a small cone on its face (toward the camera) and a pale edge.
+std::shared_ptr<const Engine::Mesh> SpeakerMesh() {
+    const glm::quat facing(glm::vec3(glm::radians(90.0f), 0.0f, 0.0f));
+    return Engine::Mesh::Composite(
+        "Speaker",
+        {{PrimitiveType::Cube, {0, 0.45f, 0}, kNoTurn, {0.72f, 0.9f, 0.6f}},
+         {PrimitiveType::Cube, {0, 0.91f, 0}, kNoTurn, {0.74f, 0.04f, 0.62f}, kSpeakerCentre},
+         {PrimitiveType::Cylinder, {0, 0.34f, -0.3f}, facing, {0.5f, 0.03f, 0.5f}, kSpeakerCone},
+         {PrimitiveType::Cylinder, {0, 0.34f, -0.32f}, facing, {0.16f, 0.03f, 0.16f}, kSpeakerCentre},
+         {PrimitiveType::Cylinder, {0, 0.74f, -0.3f}, facing, {0.22f, 0.03f, 0.22f}, kSpeakerCone},
+         {PrimitiveType::Cylinder, {0, 0.74f, -0.32f}, facing, {0.07f, 0.03f, 0.07f}, kSpeakerCentre}});
+}
+
 GameObject* Child(const std::string& name, GameObject& parent, glm::vec3 localPosition = glm::vec3(0.0f)) {
     GameObject* go = GameObject::Create(name, true, &parent.GetTransform());
     go->GetTransform().SetLocalPosition(localPosition);
     return go;
 }
 
-// The face sits a little toward the camera, which looks along +z from above and behind the queue.
-std::shared_ptr<const Engine::Mesh> BubbleMesh(const std::string& name, Color face) {
-    return Engine::Mesh::Composite(
-        name, {{PrimitiveType::Sphere, glm::vec3(0.0f), kNoTurn, glm::vec3(kBubbleSize), kBubble},
-               {PrimitiveType::Sphere, {0.0f, 0.06f, -0.1f}, kNoTurn, glm::vec3(kBubbleFaceSize), face}});
-}
-
 // Hidden until the emote timer picks this passenger.
-GameObject* Bubble(GameObject& root, const std::string& name, Color face) {
+GameObject* Bubble(GameObject& root, const std::string& name, const std::string& picture) {
     GameObject* bubble = Child(name, root, kBubbleAt);
-    bubble->AddComponent<Engine::MeshRenderer>(BubbleMesh(name, face),
-                                               Engine::Material::Create(name, Color::White()));
+    bubble->AddComponent<Engine::MeshRenderer>(CardMesh(name, kBubbleSize),
+                                               GameplayTemplates::PictureMaterial(name, picture));
     bubble->SetActive(false);
     return bubble;
 }
@@ -195,6 +282,7 @@ void AddJumpTarget(GameObject& root, GridObject& block, GameObject& pick, glm::i
 struct SeatLook {
     std::shared_ptr<Engine::Material> seat;
     std::shared_ptr<Engine::Material> locked;
+    std::shared_ptr<Engine::Material> lockMark;
 };
 
 void BuildSeatBlock(GameObject& root, const std::string& templateName, Colors color, SeatTypes type,
@@ -213,13 +301,19 @@ void BuildSeatBlock(GameObject& root, const std::string& templateName, Colors co
     auto* outline = model->AddComponent<Engine::Outline>(kOutline, kOutlineWidth);
     outline->SetEnabled(false);
     auto* assigner = root.AddComponent<MaterialAssigner>();
-    for (int i = 0; i < record->ObjectSize().y; ++i) {
-        GameObject* seatModel =
-            Child("Seat Model " + std::to_string(i + 1), *model, {static_cast<float>(i) + 0.5f, 0.0f, 0.5f});
-        auto* renderer = seatModel->AddComponent<Engine::MeshRenderer>(SeatMesh(), look.seat);
-        assigner->renders.emplace_back(renderer);
-    }
+    GameObject* seatModel = Child("Seats Model", *model);
+    assigner->renders.emplace_back(
+        seatModel->AddComponent<Engine::MeshRenderer>(SeatBlockMesh(record->ObjectSize().y), look.seat));
     block->materialAssigner = assigner;
+    // The lock plate on the block's front, shown when the level fixes the block in place.
+    GameObject* lockMark = Child(
+        "Lock Mark", *model,
+        {0.5f * static_cast<float>(record->ObjectSize().y), 0.5f * kFrameHeight + 0.1f, kBlockInset - 0.02f});
+    lockMark->AddComponent<Engine::MeshRenderer>(CardMesh("Lock Mark", kLockMarkSide), look.lockMark);
+    lockMark->SetActive(false);
+    auto* fixedLook = root.AddComponent<SeatLockMark>();
+    fixedLook->block = block;
+    fixedLook->mark = lockMark;
 
     for (int i = 0; i < record->ObjectSize().y; ++i) {
         GameObject* seatObject =
@@ -341,9 +435,9 @@ void BuildPassenger(GameObject& root, const std::shared_ptr<const Engine::Animat
 
     // Bubbles hang off the root, not the model, so the passenger's colour never reaches them.
     auto* emotes = root.AddComponent<EmojiesHandler>();
-    emotes->angry = Bubble(root, "Angry", kAngry);
-    emotes->sad = Bubble(root, "Sad", kSad);
-    emotes->astonished = Bubble(root, "Astonished", kAstonished);
+    emotes->angry = Bubble(root, "Angry", "emote_angry");
+    emotes->sad = Bubble(root, "Sad", "emote_sad");
+    emotes->astonished = Bubble(root, "Astonished", "emote_astonished");
     emotes->duration = kEmoteDuration;
     emotes->passenger = passenger;
 }
@@ -360,11 +454,11 @@ Engine::Color GameplayTemplates::Tint(Colors color) {
     case Colors::Blue:
         return {0.20f, 0.45f, 0.92f};
     case Colors::Green:
-        return {0.22f, 0.74f, 0.34f};
+        return {0.36f, 0.84f, 0.36f};
     case Colors::Yellow:
         return {0.98f, 0.80f, 0.14f};
     case Colors::Red:
-        return {0.91f, 0.24f, 0.24f};
+        return {0.80f, 0.14f, 0.16f};
     case Colors::Purple:
         return {0.58f, 0.33f, 0.85f};
     case Colors::Pink:
@@ -377,14 +471,29 @@ Engine::Color GameplayTemplates::Tint(Colors color) {
     return {0.7f, 0.7f, 0.7f};
 }
 
+std::shared_ptr<Engine::Material> GameplayTemplates::PictureMaterial(const std::string& name,
+                                                                     const std::string& picture) {
+    auto material = Engine::Material::Create(name, Color::White());
+    material->SetMainTexture(picture);
+    // Pictures are stored top row first; the card's texture coordinates start at its bottom.
+    material->SetMainTextureScale({1.0f, -1.0f});
+    material->SetMainTextureOffset({0.0f, 1.0f});
+    // Lit a little from within, so the picture keeps its colours under the cabin's light.
+    material->EnableKeyword("_EMISSION");
+    material->SetColor(Engine::Material::EmissionColorId(), Color{0.35f, 0.35f, 0.35f});
+    return material;
+}
+
 void GameplayTemplates::Register() {
     Engine::LayerMask::SetLayerName(SeatBlockLayer, std::string(SeatBlockLayerName));
     Engine::LayerMask::SetLayerName(PassengerLayer, std::string(PassengerLayerName));
 
     const auto locked = Engine::Material::Create("SeatLocked", kLockedSeat);
+    const auto lockMark = GameplayTemplates::PictureMaterial("SeatLockMark", "lock");
     for (Colors color : kSeatColors) {
         const SeatLook look{
-            Engine::Material::Create("Seat_" + std::string(Engine::EnumName(color)), Tint(color)), locked};
+            Engine::Material::Create("Seat_" + std::string(Engine::EnumName(color)), Tint(color)), locked,
+            lockMark};
         for (SeatTypes type : {SeatTypes::SingleSeat, SeatTypes::DoubleSeat}) {
             const std::string name = SeatBlockTemplateName(type, color);
             Engine::Templates::Register(name, [name, color, type, look](GameObject& root) {
@@ -394,21 +503,10 @@ void GameplayTemplates::Register() {
     }
 
     Engine::Templates::Register(std::string(DiscoBallTemplate), [](GameObject& root) {
-        BuildObstacle(root, std::string(DiscoBallTemplate), "DiscoBall",
-                      Engine::Mesh::Composite(
-                          "DiscoBall", {{PrimitiveType::Sphere, {0, 0.45f, 0}, kNoTurn, {0.8f, 0.8f, 0.8f}}}),
-                      kDiscoBall);
+        BuildObstacle(root, std::string(DiscoBallTemplate), "DiscoBall", DiscoBallMesh(), kDiscoBall);
     });
     Engine::Templates::Register(std::string(SpeakerTemplate), [](GameObject& root) {
-        BuildObstacle(root, std::string(SpeakerTemplate), "Speaker",
-                      Engine::Mesh::Composite(
-                          "Speaker", {{PrimitiveType::Cube, {0, 0.5f, 0}, kNoTurn, {0.7f, 1.0f, 0.6f}},
-                                      {PrimitiveType::Cylinder,
-                                       {0, 0.55f, -0.31f},
-                                       glm::quat(glm::vec3(glm::radians(90.0f), 0.0f, 0.0f)),
-                                       {0.45f, 0.02f, 0.45f},
-                                       Color{0.4f, 0.4f, 0.45f}}}),
-                      kSpeaker);
+        BuildObstacle(root, std::string(SpeakerTemplate), "Speaker", SpeakerMesh(), kSpeaker);
     });
 
     const auto animator = PassengerAnimator();

@@ -12,7 +12,9 @@
 #include "game/scripts/level_data/SeatTypes.h"
 
 #include "engine/core/Color.h"
+#include "engine/render/Material.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,5 +39,8 @@ public:
     // "SingleSeat_Blue", "DoubleSeat_Red", ...
     [[nodiscard]] static std::string SeatBlockTemplateName(SeatTypes type, Colors color);
     // The paint of a colour on seats and passengers.
+    // A material showing an SVG picture (assets/Icons) upright on a card, lit a little from within.
+    [[nodiscard]] static std::shared_ptr<Engine::Material> PictureMaterial(const std::string& name,
+                                                                           const std::string& picture);
     [[nodiscard]] static Engine::Color Tint(Colors color);
 };

@@ -6,9 +6,9 @@
 #include "engine/core/Color.h"
 
 struct ShellPalette {
-    // The dark blue of bars, hints and pop-up backs; bars let a little of the scene through.
+    // The dark blue of bars, hints and pop-up backs; bars are solid, so the scene never shows over them.
     static constexpr Engine::Color Navy{0.1f, 0.16f, 0.3f, 1.0f};
-    static constexpr Engine::Color Bar = Navy.WithAlpha(0.85f);
+    static constexpr Engine::Color Bar = Navy;
     static constexpr Engine::Color DarkText{0.12f, 0.2f, 0.38f, 1.0f};
     static constexpr Engine::Color Dimmer{0.0f, 0.0f, 0.0f, 0.6f};
     static constexpr Engine::Color Dialogue{0.96f, 0.97f, 1.0f, 1.0f};

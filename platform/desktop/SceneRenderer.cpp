@@ -50,7 +50,11 @@ uniform vec3 uAmbient;
 uniform int uUnlit;
 out vec4 oColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor;
+    vec4 picture = texture(uTexture, vUv);
+    // A picture on a card shows its own outline: what lies outside it is not drawn.
+    if (picture.a < 0.5)
+        discard;
+    vec4 base = picture * uColor;
     if (uUnlit == 1) {
         oColor = base;
         return;
