@@ -4,6 +4,8 @@
 #include "demos/PassengerQueueDemo.h"
 #include "demos/PathFindingDemo.h"
 #include "demos/PlacementDemo.h"
+#include "demos/toolkit_level/ToolkitLevelFlowScene.h"
+#include "demos/toolkit_level/ToolkitLoadingScene.h"
 
 #include "engine/core/SceneManager.h"
 
@@ -31,6 +33,8 @@ void DemoScenes::RegisterAll() {
     Add<PathFindingDemo>();
     Add<PassengerQueueDemo>();
     Add<PlacementDemo>();
+    Add<ToolkitLoadingScene>();
+    Add<ToolkitLevelFlowScene>();
 }
 
 const std::vector<std::string_view>& DemoScenes::Names() {

@@ -2,7 +2,8 @@
 // Play, close a booster's pop-up by using it, drag the solver's moves with the pointer one cell at a
 // time, let the real queue seat everyone against the real clock, wait for the results panel, take the
 // reward with Continue and come back to the menu for the next level. Coins and the stored progress
-// must rise with every level.
+// must rise with every level, and the store's review flow is launched once: on the return to the menu
+// with the stored level at 5, never at 4 or 6.
 #include "tests/BootedGame.h"
 #include "tools/level_solver/LevelSolver.h"
 #include "tools/level_solver/LevelText.h"
@@ -24,6 +25,7 @@
 #include "game/scripts/seats/GridObject.h"
 #include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -31,6 +33,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
+#include "services/review/ReviewService.h"
 
 #include <gtest/gtest.h>
 
@@ -151,12 +154,21 @@ TEST_F(LevelScenarioTest, FirstFiveLevelsArePlayedToTheEndThroughTheGame) {
     Prefs::SetInt(Keys::Coins, 100);
     Prefs::SetInt(Keys::Hearts, 5);
     Prefs::SetInt(Keys::MaxHearts, 5);
+    Engine::Application::ClearOpenedUrls();
     ASSERT_NO_FATAL_FAILURE(Boot());
+    auto& review = Services::Review::ReviewService::Current();
+    EXPECT_EQ(review.RequestCount(), 1) << "the review manager prepares the flow when it starts";
 
     for (int id = 1; id <= kLastLevel; ++id) {
         SCOPED_TRACE("level " + std::to_string(id));
         ASSERT_NO_FATAL_FAILURE(PlayLevel(id));
+        // The menu is back with the stored level at id + 1; only 5 asks for the review.
+        Seconds(0.5);
+        const int launches = id + 1 >= 5 ? 1 : 0;
+        EXPECT_EQ(review.LaunchCount(), launches);
+        EXPECT_EQ(review.DialogCount(), launches);
     }
+    EXPECT_TRUE(Engine::Application::OpenedUrls().empty()) << "the dialog was offered; no store page";
     EXPECT_EQ(Prefs::GetInt(Keys::CurrentLevelNumber), kLastLevel + 1);
     EXPECT_EQ(Prefs::GetInt(Keys::Coins), 100 + kLastLevel * kReward);
     EXPECT_EQ(ErrorLines(), "") << "no error on the way";

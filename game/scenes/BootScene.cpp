@@ -10,6 +10,7 @@
 #include "game/scenes/ShellPalette.h"
 #include "game/scripts/level_flow/CabinoraGameController.h"
 #include "game/scripts/level_flow/StatesHandler.h"
+#include "toolkit/systems/in_app_review/KvInAppReviewManager.h"
 
 #include "engine/core/SceneManager.h"
 
@@ -28,6 +29,8 @@ void BootScene::Build() {
     Engine::GameObject::Create("CabinoraGameController")->AddComponent<CabinoraGameController>();
     BuildHeartsAndBoostersServices();
     BuildAdsAndAnalyticsServices();
+    // Answers the menu's review request at level 5; it prepares the store's flow as it starts.
+    Engine::GameObject::Create("KvInAppReviewManager")->AddComponent<KvInAppReviewManager>();
 
     Engine::Canvas* canvas = SceneUi::MakeCanvas("LoadingCanvas", 0);
     Engine::GameObject& root = canvas->GetGameObject();

@@ -1,4 +1,4 @@
-// Builders shared by the seat-block tests: a bus spy, and blocks made the way the templates make them:
+// Builders shared by the seat-block tests: the bus spy, and blocks made the way the templates make them:
 // a pickable collider tagged for the press-hold input with the selection trigger, the collision marker
 // the neighbours' sensors look for, and four side sensors that skip the block itself.
 #pragma once
@@ -8,7 +8,7 @@
 #include "game/scripts/seats/GridObject.h"
 #include "game/scripts/seats/SeatCollisionTrigger.h"
 #include "game/scripts/seats/SeatSelectionTrigger.h"
-#include "toolkit/tools/event_system/KvEventManager.h"
+#include "toolkit/tests/RecordSpy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,22 +20,7 @@
 
 namespace CabinTest {
 
-// Collects every record of one type raised while it lives.
-template <class Record> class RecordSpy : public Korvane::Tools::Events::IKvEventListener<Record> {
-public:
-    RecordSpy() { Korvane::Tools::Events::KvEventManager::AddListener<Record>(this); }
-    ~RecordSpy() override { Korvane::Tools::Events::KvEventManager::RemoveListener<Record>(this); }
-    RecordSpy(const RecordSpy&) = delete;
-    RecordSpy& operator=(const RecordSpy&) = delete;
-    void OnKvEvent(Record record) override { records.push_back(record); }
-    template <class Kind> [[nodiscard]] int Count(Kind kind) const {
-        int n = 0;
-        for (const Record& r : records)
-            n += r.Event == kind ? 1 : 0;
-        return n;
-    }
-    std::vector<Record> records;
-};
+using KvTest::RecordSpy;
 
 inline Engine::RaySensor* AddSensor(Engine::GameObject& root, glm::vec3 centre, glm::vec3 direction) {
     Engine::GameObject* object = Engine::GameObject::Create("Sensor", true, &root.GetTransform());

@@ -1,0 +1,179 @@
+#include "demos/toolkit_level/ToolkitLevelFlowScene.h"
+
+#include "demos/toolkit_level/DemoCanvasFit.h"
+#include "demos/toolkit_level/ToolkitDemoCompletePanel.h"
+#include "demos/toolkit_level/ToolkitDemoReadout.h"
+#include "game/scenes/SceneUi.h"
+#include "game/scenes/ShellPalette.h"
+#include "toolkit/shared/game_manager/KvGameManager.h"
+#include "toolkit/shared/level_manager/KvForceHomeScreenSwitch.h"
+#include "toolkit/shared/level_manager/KvLevelManager.h"
+#include "toolkit/shared/result_panels/KvLevelFailedPanel.h"
+#include "toolkit/shared/tweens/KvDoScale.h"
+#include "toolkit/shared/ui_managers/KvFadePanel.h"
+#include "toolkit/shared/ui_managers/KvGameplayUIManager.h"
+#include "toolkit/shared/ui_managers/KvHomeButton.h"
+#include "toolkit/shared/ui_managers/KvLevelInfo.h"
+#include "toolkit/shared/ui_managers/KvLevelInfoPanel.h"
+#include "toolkit/shared/ui_managers/KvMainMenu.h"
+#include "toolkit/shared/ui_managers/KvNextButton.h"
+#include "toolkit/shared/ui_managers/KvPlayButton.h"
+#include "toolkit/shared/ui_managers/KvRestartButton.h"
+#include "toolkit/shared/ui_managers/KvUIManager.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Tuning values.
+constexpr Engine::Color Backdrop{0.85f, 0.9f, 0.97f, 1.0f};
+constexpr Engine::Color HomeBackdrop{0.22f, 0.5f, 0.82f, 1.0f};
+constexpr Engine::Color FadeColour{0.05f, 0.06f, 0.1f, 1.0f};
+constexpr float DialogueWidth = 860.0f;
+constexpr glm::vec2 WideButton{600.0f, 130.0f};
+constexpr glm::vec2 GameButton{290.0f, 140.0f};
+constexpr float DialogueButtonStep = 180.0f;
+// Room above the buttons for the title, and below them.
+constexpr float DialogueTitleRoom = 300.0f;
+constexpr float DialogueFootRoom = 170.0f;
+
+float DialogueHeight(int buttons) {
+    return DialogueTitleRoom + DialogueFootRoom + DialogueButtonStep * static_cast<float>(buttons - 1);
+}
+float ButtonY(int buttons, int slot) {
+    return DialogueHeight(buttons) * 0.5f - DialogueTitleRoom - DialogueButtonStep * static_cast<float>(slot);
+}
+
+template <class B>
+B* AddToolkitButton(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
+                    const std::string& caption, Engine::Color color) {
+    Engine::Button* button = SceneUi::MakeButton(name, parent, position, WideButton, caption, color);
+    return button->GetGameObject().AddComponent<B>();
+}
+
+// A result panel: a dimmer over the level with a dialogue box that pops in and out through KvDoScale.
+// Each opening sets the panel's one-shot action to reload the level scene through "Loading", so the
+// reload starts when the scale-out of the close has ended.
+template <class Panel>
+Panel* MakeResultPanel(const std::string& name, Engine::GameObject& parent, const std::string& title,
+                       int buttons, Engine::GameObject*& dialogue) {
+    const glm::vec2 size{DialogueWidth, DialogueHeight(buttons)};
+    Engine::GameObject* object = SceneUi::Stretched(name, parent, false);
+    object->AddComponent<Engine::Image>()->SetColor(ShellPalette::Dimmer);
+    auto* panel = object->AddComponent<Panel>();
+    dialogue =
+        &SceneUi::MakeImage("Dialogue", *object, {0.0f, 0.0f}, size, ShellPalette::Dialogue)->GetGameObject();
+    dialogue->AddComponent<KvDoScale>();
+    Engine::Text* heading =
+        SceneUi::Label("Title", *dialogue, {0.0f, size.y * 0.5f - 125.0f}, {size.x, 140.0f}, title, 72);
+    heading->SetColor(ShellPalette::DarkText);
+    Engine::Ref<Panel> self(panel);
+    panel->onPanelEnable.Add([self] {
+        if (Panel* p = self.Get())
+            p->ActionJustBeforeDisabling = [] { KvGameManager::Restart(); };
+    });
+    return panel;
+}
+
+// Restart and Home as the dialogue's last two buttons; Home also asks the coming load to stop on the
+// home screen.
+void AddRestartAndHome(Engine::GameObject& dialogue, int buttons, KvForceHomeScreenSwitch& homeSwitch) {
+    AddToolkitButton<KvRestartButton>("RestartButton", dialogue, {0.0f, ButtonY(buttons, buttons - 2)},
+                                      "RESTART", ShellPalette::BlueButton);
+    auto* home = AddToolkitButton<KvHomeButton>("HomeButton", dialogue, {0.0f, ButtonY(buttons, buttons - 1)},
+                                                "HOME", ShellPalette::GreyButton);
+    Engine::Ref<KvForceHomeScreenSwitch> force(&homeSwitch);
+    home->AddListener([force] {
+        if (KvForceHomeScreenSwitch* s = force.Get())
+            s->Switch(true);
+    });
+}
+
+void AddGameButton(const std::string& name, Engine::GameObject& parent, float x, const std::string& caption,
+                   Engine::Color color, std::function<void()> action) {
+    Engine::Button* button = SceneUi::MakeButton(name, parent, {x, -320.0f}, GameButton, caption, color);
+    button->onClick.Add(std::move(action));
+}
+
+} // namespace
+
+void ToolkitLevelFlowScene::Build() {
+    // The toolkit's persistent state: level number, points and wins, and the scene loads.
+    (void)KvGameManager::Instance();
+
+    // The level itself: a read-out of its state and three buttons that end it.
+    Engine::GameObject& root = SceneUi::MakeCanvas("LevelCanvas", 0)->GetGameObject();
+    root.AddComponent<DemoCanvasFit>();
+    SceneUi::Stretched("Backdrop", root)->AddComponent<Engine::Image>()->SetColor(Backdrop);
+    SceneUi::Label("Title", root, {0.0f, 720.0f}, {1000.0f, 140.0f}, "TOOLKIT LEVEL", 80)
+        ->SetColor(ShellPalette::DarkText);
+    auto* readout = root.AddComponent<ToolkitDemoReadout>();
+    readout->stateTxt = SceneUi::Label("State", root, {0.0f, 420.0f}, {1000.0f, 110.0f}, "State: Start", 60);
+    readout->stateTxt->SetColor(ShellPalette::DarkText);
+    readout->scoreTxt = SceneUi::Label("Score", root, {0.0f, 300.0f}, {1000.0f, 90.0f}, "", 48);
+    readout->scoreTxt->SetColor(ShellPalette::DarkText);
+    SceneUi::Label("Hint", root, {0.0f, -160.0f}, {1000.0f, 90.0f}, "End the level:", 48)
+        ->SetColor(ShellPalette::DarkText);
+    Engine::GameObject& gameButtons = *SceneUi::Element("EndButtons", root, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+
+    // The home screen, shown as the scene loads; Play hides it.
+    auto* menu = SceneUi::Stretched("MainMenu", root)->AddComponent<KvMainMenu>();
+    Engine::GameObject& home = menu->GetGameObject();
+    home.AddComponent<Engine::Image>()->SetColor(HomeBackdrop);
+    SceneUi::Label("HomeTitle", home, {0.0f, 560.0f}, {1000.0f, 160.0f}, "HOME", 110);
+    Engine::GameObject& infoPanel =
+        *SceneUi::Element("LevelInfoPanel", home, {0.0f, 200.0f}, {760.0f, 180.0f});
+    infoPanel.AddComponent<KvLevelInfoPanel>();
+    auto* info = infoPanel.AddComponent<KvLevelInfo>();
+    info->levelTxt = SceneUi::Label("LevelText", infoPanel, {0.0f, 0.0f}, {760.0f, 180.0f}, "", 96);
+    AddToolkitButton<KvPlayButton>("PlayButton", home, {0.0f, -300.0f}, "PLAY", ShellPalette::GreenButton);
+
+    // The result panels, over the level.
+    auto* homeSwitch =
+        Engine::GameObject::Create("ForceHomeScreenSwitch")->AddComponent<KvForceHomeScreenSwitch>();
+    Engine::GameObject* dialogue = nullptr;
+    auto* complete =
+        MakeResultPanel<ToolkitDemoCompletePanel>("LevelCompletePanel", root, "LEVEL COMPLETE", 3, dialogue);
+    AddToolkitButton<KvNextButton>("NextButton", *dialogue, {0.0f, ButtonY(3, 0)}, "NEXT",
+                                   ShellPalette::GreenButton);
+    AddRestartAndHome(*dialogue, 3, *homeSwitch);
+    auto* failed = MakeResultPanel<KvLevelFailedPanel>("LevelFailedPanel", root, "LEVEL FAILED", 2, dialogue);
+    AddRestartAndHome(*dialogue, 2, *homeSwitch);
+    auto* draw = MakeResultPanel<KvLevelFailedPanel>("LevelDrawPanel", root, "DRAW", 2, dialogue);
+    AddRestartAndHome(*dialogue, 2, *homeSwitch);
+
+    // The fade above everything.
+    Engine::GameObject& fadeRoot = SceneUi::MakeCanvas("FadeCanvas", 10)->GetGameObject();
+    fadeRoot.AddComponent<DemoCanvasFit>();
+    Engine::GameObject* fadeObject = SceneUi::Stretched("FadePanel", fadeRoot, false);
+    auto* fadeImage = fadeObject->AddComponent<Engine::Image>();
+    fadeImage->SetColor(FadeColour);
+    auto* fade = fadeObject->AddComponent<KvFadePanel>();
+    fade->image = fadeImage;
+
+    auto* ui = Engine::GameObject::Create("KvUIManager")->AddComponent<KvUIManager>();
+    ui->mainMenu = menu;
+    ui->fadePanel = fade;
+    auto* panels = Engine::GameObject::Create("KvGameplayUIManager")->AddComponent<KvGameplayUIManager>();
+    panels->levelCompletePanel = complete;
+    panels->levelFailedPanel = failed;
+    panels->levelDrawPanel = draw;
+
+    // Last, so everything it reaches for is in place when it starts.
+    auto* level = Engine::GameObject::Create("KvLevelManager")->AddComponent<KvLevelManager>();
+    level->nonRepeatableHomeScreen = true;
+    Engine::Ref<KvLevelManager> manager(level);
+    AddGameButton("WinButton", gameButtons, -320.0f, "WIN", ShellPalette::GreenButton, [manager] {
+        if (KvLevelManager* m = manager.Get())
+            m->LevelComplete();
+    });
+    AddGameButton("LoseButton", gameButtons, 0.0f, "LOSE", ShellPalette::RedButton, [manager] {
+        if (KvLevelManager* m = manager.Get())
+            m->LevelFailed();
+    });
+    AddGameButton("DrawButton", gameButtons, 320.0f, "DRAW", ShellPalette::GreyButton, [manager] {
+        if (KvLevelManager* m = manager.Get())
+            m->LevelDraw();
+    });
+}

@@ -1,0 +1,7 @@
+// KvRestartButton: plays the level again from a result panel. A marker: the level manager and the result
+// panels react to its class.
+#pragma once
+
+#include "toolkit/shared/ui/KvUIButton.h"
+
+class KvRestartButton : public KvUIButton {};
