@@ -13,7 +13,10 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBack = 1.70158f; // overshoot of about 10 %
 constexpr float kBackInOut = kBack * 1.525f;
+// The one-sided elastic eases swing with this period; the two-sided one with 1.5 times it, over the
+// doubled time of each half, as the standard equations have it.
 constexpr float kElasticPeriod = 0.3f;
+constexpr float kElasticInOutPeriod = kElasticPeriod * 1.5f;
 constexpr int kFlashes = 3; // odd, so the last blink lands on the target
 
 float OutBounce(float t) {
@@ -33,17 +36,18 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float Elastic(float t) {
+float Elastic(float t, float period) {
     // The in-shape: a growing sine wave that reaches 1 at t = 1.
     if (t <= 0.0f || t >= 1.0f)
         return t <= 0.0f ? 0.0f : 1.0f;
-    const float s = kElasticPeriod / 4.0f;
+    const float s = period / 4.0f;
     const float u = t - 1.0f;
-    return -std::pow(2.0f, 10.0f * u) * std::sin((u - s) * (2.0f * kPi) / kElasticPeriod);
+    return -std::pow(2.0f, 10.0f * u) * std::sin((u - s) * (2.0f * kPi) / period);
 }
 
 // A triangle wave of kFlashes legs: odd legs rise from start to target, even legs fall back.
 float Flash(float t, Ease shape) {
+    // Infinities land here too, so the leg below is always a small whole number (NaN never gets here).
     if (t >= 1.0f)
         return 1.0f;
     if (t <= 0.0f)
@@ -57,6 +61,10 @@ float Flash(float t, Ease shape) {
 } // namespace
 
 float Easing::Evaluate(Ease ease, float t) {
+    // A progress that is no number (a zero-length tween divided out) holds the start rather than
+    // writing NaN into whatever the tween moves.
+    if (std::isnan(t))
+        return 0.0f;
     switch (ease) {
     case Ease::Linear:
         return t;
@@ -107,11 +115,12 @@ float Easing::Evaluate(Ease ease, float t) {
         return t < 0.5f ? (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t))) / 2.0f
                         : (std::sqrt(std::max(0.0f, 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f))) + 1.0f) / 2.0f;
     case Ease::InElastic:
-        return Elastic(t);
+        return Elastic(t, kElasticPeriod);
     case Ease::OutElastic:
-        return 1.0f - Elastic(1.0f - t);
+        return 1.0f - Elastic(1.0f - t, kElasticPeriod);
     case Ease::InOutElastic:
-        return t < 0.5f ? Elastic(2.0f * t) / 2.0f : 1.0f - Elastic(2.0f - 2.0f * t) / 2.0f;
+        return t < 0.5f ? Elastic(2.0f * t, kElasticInOutPeriod) / 2.0f
+                        : 1.0f - Elastic(2.0f - 2.0f * t, kElasticInOutPeriod) / 2.0f;
     case Ease::InBack:
         return t * t * ((kBack + 1.0f) * t - kBack);
     case Ease::OutBack: {

@@ -32,6 +32,8 @@ constexpr Culture kEnGb{{
     .shortTimePattern = "HH:mm",
     .amDesignator = "am",
     .pmDesignator = "pm",
+    .abbreviatedMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov",
+                              "Dec"},
 }};
 
 constexpr Culture kDeDe{{
@@ -43,9 +45,17 @@ constexpr Culture kDeDe{{
     .shortTimePattern = "HH:mm",
     .amDesignator = "",
     .pmDesignator = "",
+    .dateSeparator = ".",
+    .abbreviatedDayNames = {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."},
+    .dayNames = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+    .abbreviatedMonthNames = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.",
+                              "Nov.", "Dez."},
+    .monthNames = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+                   "Oktober", "November", "Dezember"},
 }};
 
-// French groups digits with a no-break space (U+00A0).
+// French groups digits with a no-break space (U+00A0). Current platforms write a narrow no-break space
+// (U+202F) instead, and people type a plain space; both read as well.
 constexpr Culture kFrFr{{
     .name = "fr-FR",
     .decimalSeparator = ",",
@@ -55,6 +65,13 @@ constexpr Culture kFrFr{{
     .shortTimePattern = "HH:mm",
     .amDesignator = "",
     .pmDesignator = "",
+    .abbreviatedDayNames = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."},
+    .dayNames = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
+    .abbreviatedMonthNames = {"janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.",
+                              "oct.", "nov.", "déc."},
+    .monthNames = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
+                   "octobre", "novembre", "décembre"},
+    .otherGroupSeparators = {"\xE2\x80\xAF", " "},
 }};
 
 constexpr std::array<const Culture*, 5> kAll{&kInvariant, &kEnUs, &kEnGb, &kDeDe, &kFrFr};

@@ -3,6 +3,7 @@
 // invariant culture is for stored text that must read back the same on every machine.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -25,6 +26,21 @@ public:
         std::string_view shortTimePattern;
         std::string_view amDesignator = "AM";
         std::string_view pmDesignator = "PM";
+        // What "/" and ":" stand for in date patterns.
+        std::string_view dateSeparator = "/";
+        std::string_view timeSeparator = ":";
+        // Sunday first, and January first.
+        std::array<std::string_view, 7> abbreviatedDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        std::array<std::string_view, 7> dayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
+        std::array<std::string_view, 12> abbreviatedMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::array<std::string_view, 12> monthNames{"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
+        // Group separators read besides groupSeparator (empty entries are unused): text written
+        // elsewhere may group digits differently than this culture writes them.
+        std::array<std::string_view, 2> otherGroupSeparators{};
     };
 
     constexpr explicit Culture(const Definition& definition) : _d(definition) {}
@@ -47,6 +63,24 @@ public:
     [[nodiscard]] constexpr std::string_view ShortTimePattern() const { return _d.shortTimePattern; }
     [[nodiscard]] constexpr std::string_view AMDesignator() const { return _d.amDesignator; }
     [[nodiscard]] constexpr std::string_view PMDesignator() const { return _d.pmDesignator; }
+    [[nodiscard]] constexpr std::string_view DateSeparator() const { return _d.dateSeparator; }
+    [[nodiscard]] constexpr std::string_view TimeSeparator() const { return _d.timeSeparator; }
+    // dayOfWeek 0 is Sunday; month 1 is January. Out of range gives empty text.
+    [[nodiscard]] constexpr std::string_view AbbreviatedDayName(int dayOfWeek) const {
+        return dayOfWeek >= 0 && dayOfWeek < 7 ? _d.abbreviatedDayNames[static_cast<size_t>(dayOfWeek)] : "";
+    }
+    [[nodiscard]] constexpr std::string_view DayName(int dayOfWeek) const {
+        return dayOfWeek >= 0 && dayOfWeek < 7 ? _d.dayNames[static_cast<size_t>(dayOfWeek)] : "";
+    }
+    [[nodiscard]] constexpr std::string_view AbbreviatedMonthName(int month) const {
+        return month >= 1 && month <= 12 ? _d.abbreviatedMonthNames[static_cast<size_t>(month - 1)] : "";
+    }
+    [[nodiscard]] constexpr std::string_view MonthName(int month) const {
+        return month >= 1 && month <= 12 ? _d.monthNames[static_cast<size_t>(month - 1)] : "";
+    }
+    [[nodiscard]] constexpr const std::array<std::string_view, 2>& OtherGroupSeparators() const {
+        return _d.otherGroupSeparators;
+    }
 
     [[nodiscard]] static const Culture& Current();
     [[nodiscard]] static const Culture& Invariant();

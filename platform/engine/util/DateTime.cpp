@@ -80,7 +80,9 @@ constexpr bool IsFieldLetter(char c) {
            c == 't';
 }
 
-std::vector<Token> Tokenize(std::string_view pattern) {
+// An unquoted "/" is the culture's date separator and ":" its time separator, as in the culture's own
+// patterns; quoted or escaped, they are themselves.
+std::vector<Token> Tokenize(std::string_view pattern, const Culture& culture) {
     std::vector<Token> tokens;
     const auto appendLiteral = [&tokens](char c) {
         if (tokens.empty() || tokens.back().kind != TokenKind::Literal) {
@@ -111,6 +113,11 @@ std::vector<Token> Tokenize(std::string_view pattern) {
         } else if (c == '\\' && i + 1 < pattern.size()) {
             appendLiteral(pattern[i + 1]);
             i += 2;
+        } else if (c == '/' || c == ':') {
+            for (const char separator : c == '/' ? culture.DateSeparator() : culture.TimeSeparator()) {
+                appendLiteral(separator);
+            }
+            ++i;
         } else {
             appendLiteral(c);
             ++i;
@@ -130,7 +137,7 @@ void AppendPadded(std::string& out, int64_t value, int width) {
 std::string FormatPattern(const DateTime& time, std::string_view pattern, const Culture& culture) {
     const CivilDate date = ToCivil(time.Ticks());
     std::string out;
-    for (const Token& token : Tokenize(pattern)) {
+    for (const Token& token : Tokenize(pattern, culture)) {
         if (token.kind != TokenKind::Field) {
             out += token.text;
             continue;
@@ -145,10 +152,22 @@ std::string FormatPattern(const DateTime& time, std::string_view pattern, const 
             }
             break;
         case 'M':
-            AppendPadded(out, date.month, width);
+            if (token.count >= 4) {
+                out += culture.MonthName(date.month);
+            } else if (token.count == 3) {
+                out += culture.AbbreviatedMonthName(date.month);
+            } else {
+                AppendPadded(out, date.month, width);
+            }
             break;
         case 'd':
-            AppendPadded(out, date.day, width);
+            if (token.count >= 4) {
+                out += culture.DayName(static_cast<int>(time.DayOfWeek()));
+            } else if (token.count == 3) {
+                out += culture.AbbreviatedDayName(static_cast<int>(time.DayOfWeek()));
+            } else {
+                AppendPadded(out, date.day, width);
+            }
             break;
         case 'h':
             AppendPadded(out, time.Hour() % 12 == 0 ? 12 : time.Hour() % 12, width);
@@ -446,10 +465,10 @@ std::string DateTime::ToString(std::string_view format, const Culture& culture) 
             return FormatPattern(*this, culture.ShortDatePattern(), culture) + " " +
                    FormatPattern(*this, culture.LongTimePattern(), culture);
         case 's':
-            return FormatPattern(*this, kSortablePattern, culture);
+            return FormatPattern(*this, kSortablePattern, Culture::Invariant());
         case 'o':
         case 'O':
-            return FormatPattern(*this, kRoundTripPattern, culture);
+            return FormatPattern(*this, kRoundTripPattern, Culture::Invariant());
         default:
             Log::Error("DateTime: unknown standard format '" + std::string(format) +
                        "'; using the general form");
@@ -464,17 +483,21 @@ std::string DateTime::ToString(std::string_view format, const Culture& culture) 
 
 std::optional<DateTime> DateTime::Parse(std::string_view text, const Culture& culture) {
     const std::string date(culture.ShortDatePattern());
-    const std::string candidates[] = {
+    // The culture's own forms, then the sortable ones, whose separators never follow a culture.
+    const std::string cultureForms[] = {
         date + " " + std::string(culture.LongTimePattern()),
         date + " " + std::string(culture.ShortTimePattern()),
         date,
-        std::string(kRoundTripPattern),
-        std::string(kSortablePattern),
-        "yyyy-MM-dd HH:mm:ss",
-        "yyyy-MM-dd",
     };
-    for (const std::string& pattern : candidates) {
-        if (auto result = ParsePattern(text, Tokenize(pattern), culture)) {
+    for (const std::string& pattern : cultureForms) {
+        if (auto result = ParsePattern(text, Tokenize(pattern, culture), culture)) {
+            return result;
+        }
+    }
+    constexpr std::string_view sortableForms[] = {kRoundTripPattern, kSortablePattern, "yyyy-MM-dd HH:mm:ss",
+                                                  "yyyy-MM-dd"};
+    for (const std::string_view pattern : sortableForms) {
+        if (auto result = ParsePattern(text, Tokenize(pattern, Culture::Invariant()), culture)) {
             return result;
         }
     }
@@ -483,7 +506,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, const Culture& cu
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern,
                                              const Culture& culture) {
-    return ParsePattern(text, Tokenize(pattern), culture);
+    return ParsePattern(text, Tokenize(pattern, culture), culture);
 }
 
 } // namespace Engine

@@ -104,7 +104,9 @@ public:
     [[nodiscard]] std::string ToString(const Culture& culture = Culture::Current()) const;
     // A standard letter ("d" short date, "t"/"T" short/long time, "g"/"G" general, "s" sortable,
     // "o" round trip with seven fraction digits) or a custom pattern of the letter codes
-    // (yyyy yy MM M dd d HH H hh h mm m ss s f..fffffff tt t, quoted literals, \ escapes).
+    // (yyyy yy MM M dd d HH H hh h mm m ss s f..fffffff tt t; MMM/MMMM and ddd/dddd the culture's
+    // abbreviated and full month and day names; "/" and ":" the culture's date and time separators;
+    // quoted literals, \ escapes).
     [[nodiscard]] std::string ToString(std::string_view format,
                                        const Culture& culture = Culture::Current()) const;
 
@@ -112,7 +114,8 @@ public:
     // culture also takes a 24-hour time without designator) or "yyyy-MM-dd[THH:mm:ss[.fffffff]]".
     [[nodiscard]] static std::optional<DateTime> Parse(std::string_view text,
                                                        const Culture& culture = Culture::Current());
-    // Reads exactly one pattern of letter codes; surrounding white space is ignored.
+    // Reads exactly one pattern of letter codes; surrounding white space is ignored. Month and day names
+    // are not read.
     [[nodiscard]] static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern,
                                                             const Culture& culture = Culture::Current());
 

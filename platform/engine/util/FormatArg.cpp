@@ -32,7 +32,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view format, const Cultur
         out += DateTime{_signed}.ToString(format, culture);
         break;
     case Kind::TimeSpan:
-        out += TimeSpan{_signed}.ToString();
+        out += TimeSpan{_signed}.ToString(format, culture);
         break;
     }
 }

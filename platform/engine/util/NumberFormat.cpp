@@ -40,7 +40,11 @@ Decimal FromUnsigned(uint64_t magnitude, bool negative) {
     return d;
 }
 
-// significantDigits == 0 asks for the shortest digits that read back as the same value.
+// Every digit a double can need: its exact decimal expansion has at most 767 significant digits.
+constexpr int kExactDigits = 767;
+
+// significantDigits == 0 asks for the shortest digits that read back as the same value, and
+// kExactDigits for the value's exact decimal expansion.
 Decimal FromFloating(double value, int significantDigits, bool asFloat) {
     Decimal d;
     d.negative = std::signbit(value);
@@ -48,7 +52,7 @@ Decimal FromFloating(double value, int significantDigits, bool asFloat) {
     if (magnitude == 0.0) {
         return d;
     }
-    char buffer[64];
+    char buffer[kExactDigits + 32];
     std::to_chars_result result{};
     if (significantDigits > 0) {
         result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
@@ -75,7 +79,7 @@ Decimal FromFloating(double value, int significantDigits, bool asFloat) {
     return d;
 }
 
-// Keeps the digits before position `keep` (counted from the first digit), rounding ties to even.
+// Keeps the digits before position `keep` (counted from the first digit), rounding ties away from zero.
 void RoundAtDigit(Decimal& d, int keep) {
     if (keep >= static_cast<int>(d.digits.size())) {
         return;
@@ -309,8 +313,28 @@ void AppendCustom(std::string& out, Decimal d, std::string_view format, const Cu
     out += suffix;
 }
 
+// How many significant digits a number type gives by default and at most; integers give every digit.
+struct Digits {
+    int defaultPrecision = 0; // 0: every digit
+    int maxPrecision = 0;
+};
+
+// "G" with more digits than the default: rounded once, from the exact value, so that no digit is lost to
+// the default's rounding first.
+Decimal GeneralDigits(const Decimal& d, int precision, const Digits& digits, const auto& exact) {
+    if (digits.defaultPrecision == 0 || precision <= digits.defaultPrecision) {
+        return d;
+    }
+    Decimal more = exact();
+    RoundAtDigit(more, std::min(precision, digits.maxPrecision));
+    return more;
+}
+
+// `d` holds the number at its type's default precision; `shortest` and `exact` make, on demand, the
+// shortest digits that read back as the same value and the exact expansion.
 void AppendDecimal(std::string& out, const Decimal& d, std::string_view format, const Culture& culture,
-                   int defaultPrecision, const auto& shortest) {
+                   const Digits& digits, const auto& shortest, const auto& exact) {
+    const int defaultPrecision = digits.defaultPrecision;
     char letter = 0;
     int precision = -1;
     if (format.empty()) {
@@ -322,9 +346,12 @@ void AppendDecimal(std::string& out, const Decimal& d, std::string_view format, 
         return;
     }
     switch (letter) {
-    case 'G':
-        AppendGeneral(out, d, precision > 0 ? precision : defaultPrecision, culture);
+    case 'G': {
+        const int wanted = precision > 0 ? precision : defaultPrecision;
+        const int used = defaultPrecision == 0 ? wanted : std::min(wanted, digits.maxPrecision);
+        AppendGeneral(out, GeneralDigits(d, wanted, digits, exact), used, culture);
         return;
+    }
     case 'F':
         AppendFixed(out, d, precision >= 0 ? precision : 2, false, culture);
         return;
@@ -367,13 +394,15 @@ void NumberFormat::AppendSigned(std::string& out, int64_t value, std::string_vie
                                 const Culture& culture) {
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     const Decimal d = FromUnsigned(magnitude, value < 0);
-    AppendDecimal(out, d, format, culture, 0, [&d] { return d; });
+    const auto same = [&d] { return d; };
+    AppendDecimal(out, d, format, culture, Digits{}, same, same);
 }
 
 void NumberFormat::AppendUnsigned(std::string& out, uint64_t value, std::string_view format,
                                   const Culture& culture) {
     const Decimal d = FromUnsigned(value, false);
-    AppendDecimal(out, d, format, culture, 0, [&d] { return d; });
+    const auto same = [&d] { return d; };
+    AppendDecimal(out, d, format, culture, Digits{}, same, same);
 }
 
 void NumberFormat::AppendDouble(std::string& out, double value, std::string_view format,
@@ -381,8 +410,10 @@ void NumberFormat::AppendDouble(std::string& out, double value, std::string_view
     if (AppendNonFinite(out, value, culture)) {
         return;
     }
-    AppendDecimal(out, FromFloating(value, 15, false), format, culture, 15,
-                  [value] { return FromFloating(value, 0, false); });
+    AppendDecimal(
+        out, FromFloating(value, 15, false), format, culture, Digits{15, 17},
+        [value] { return FromFloating(value, 0, false); },
+        [value] { return FromFloating(value, kExactDigits, false); });
 }
 
 void NumberFormat::AppendFloat(std::string& out, float value, std::string_view format,
@@ -390,8 +421,10 @@ void NumberFormat::AppendFloat(std::string& out, float value, std::string_view f
     if (AppendNonFinite(out, value, culture)) {
         return;
     }
-    AppendDecimal(out, FromFloating(value, 7, true), format, culture, 7,
-                  [value] { return FromFloating(value, 0, true); });
+    AppendDecimal(
+        out, FromFloating(value, 7, true), format, culture, Digits{7, 9},
+        [value] { return FromFloating(value, 0, true); },
+        [value] { return FromFloating(value, kExactDigits, false); });
 }
 
 } // namespace Engine

@@ -44,6 +44,19 @@ bool ConsumePrefix(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
+// The culture's group separator, or one of the others it reads.
+bool ConsumeGroupSeparator(std::string_view& text, const Culture& culture) {
+    if (ConsumePrefix(text, culture.GroupSeparator())) {
+        return true;
+    }
+    for (const std::string_view separator : culture.OtherGroupSeparators()) {
+        if (ConsumePrefix(text, separator)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Reads the culture's number text into the invariant form from_chars understands.
 // Returns false when the text is not a number; `decimalExponent` estimates the magnitude.
 bool Normalize(std::string_view text, const Culture& culture, std::string& out, int& decimalExponent) {
@@ -69,8 +82,7 @@ bool Normalize(std::string_view text, const Culture& culture, std::string& out, 
             out += text.front();
             text.remove_prefix(1);
             ++integerDigits;
-        } else if (integerDigits > 0 && text.size() > culture.GroupSeparator().size() &&
-                   ConsumePrefix(text, culture.GroupSeparator())) {
+        } else if (integerDigits > 0 && ConsumeGroupSeparator(text, culture)) {
             if (text.empty() || !IsDigit(text.front())) {
                 return false;
             }

@@ -18,8 +18,9 @@ namespace Engine {
 // An optional sign then decimal digits, no group separators.
 [[nodiscard]] ParseResult<int32_t> ParseInt(std::string_view text,
                                             const Culture& culture = Culture::Current());
-// A sign, digits with optional group separators, the culture's decimal separator, an exponent; or the
-// culture's NaN and infinity symbols.
+// A sign, digits with optional group separators (the culture's, and any other it reads: fr-FR takes
+// U+00A0, U+202F and a plain space), the culture's decimal separator, an exponent; or the culture's NaN
+// and infinity symbols.
 [[nodiscard]] ParseResult<double> ParseDouble(std::string_view text,
                                               const Culture& culture = Culture::Current());
 [[nodiscard]] ParseResult<float> ParseFloat(std::string_view text,

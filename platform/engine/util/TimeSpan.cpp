@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace Engine {
 
@@ -26,6 +27,133 @@ TimeSpan FromUnits(double value, int64_t ticksPerUnit, const char* what) {
         return TimeSpan::MinValue();
     }
     return TimeSpan{static_cast<int64_t>(ticks)};
+}
+
+// The parts of a span's length; the sign is kept apart.
+struct Parts {
+    bool negative = false;
+    uint64_t days = 0;
+    unsigned hours = 0;
+    unsigned minutes = 0;
+    unsigned seconds = 0;
+    unsigned fraction = 0; // ticks within the second
+};
+
+Parts Split(int64_t ticks) {
+    // The magnitude as unsigned, so the smallest span splits without overflow.
+    Parts p;
+    p.negative = ticks < 0;
+    const uint64_t magnitude = p.negative ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+    p.days = magnitude / TimeSpan::TicksPerDay;
+    p.hours = static_cast<unsigned>(magnitude / TimeSpan::TicksPerHour % 24);
+    p.minutes = static_cast<unsigned>(magnitude / TimeSpan::TicksPerMinute % 60);
+    p.seconds = static_cast<unsigned>(magnitude / TimeSpan::TicksPerSecond % 60);
+    p.fraction = static_cast<unsigned>(magnitude % TimeSpan::TicksPerSecond);
+    return p;
+}
+
+void AppendPadded(std::string& out, uint64_t value, int width) {
+    const std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) {
+        out.append(static_cast<size_t>(width) - digits.size(), '0');
+    }
+    out += digits;
+}
+
+// The first `count` of the seven fraction digits; without trailing zeros when `trim` is set.
+void AppendFraction(std::string& out, unsigned fraction, int count, bool trim) {
+    std::string digits;
+    AppendPadded(digits, fraction, 7);
+    digits.resize(static_cast<size_t>(count));
+    if (trim) {
+        while (!digits.empty() && digits.back() == '0') {
+            digits.pop_back();
+        }
+    }
+    out += digits;
+}
+
+std::string General(const Parts& p, bool full, const Culture& culture) {
+    std::string out = p.negative ? "-" : "";
+    if (full || p.days > 0) {
+        out += std::to_string(p.days);
+        out += ':';
+    }
+    AppendPadded(out, p.hours, full ? 2 : 1);
+    out += ':';
+    AppendPadded(out, p.minutes, 2);
+    out += ':';
+    AppendPadded(out, p.seconds, 2);
+    if (full || p.fraction != 0) {
+        out += culture.DecimalSeparator();
+        AppendFraction(out, p.fraction, 7, !full);
+    }
+    return out;
+}
+
+// Nothing when the format breaks the custom rules.
+std::optional<std::string> Custom(const Parts& p, std::string_view format) {
+    std::string out;
+    for (size_t i = 0; i < format.size();) {
+        char c = format[i];
+        if (c == '%') {
+            // A lone letter would read as a standard format, so "%h" marks it as custom.
+            if (i + 1 >= format.size() ||
+                std::string_view("dhmsfF").find(format[i + 1]) == std::string_view::npos) {
+                return std::nullopt;
+            }
+            c = format[++i];
+        }
+        size_t end = i;
+        while (end < format.size() && format[end] == c) {
+            ++end;
+        }
+        const int count = static_cast<int>(end - i);
+        switch (c) {
+        case 'd':
+            if (count > 8) {
+                return std::nullopt;
+            }
+            AppendPadded(out, p.days, count);
+            break;
+        case 'h':
+        case 'm':
+        case 's':
+            if (count > 2) {
+                return std::nullopt;
+            }
+            AppendPadded(out, c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds, count);
+            break;
+        case 'f':
+        case 'F':
+            if (count > 7) {
+                return std::nullopt;
+            }
+            AppendFraction(out, p.fraction, count, c == 'F');
+            break;
+        case '\\':
+            if (i + 1 >= format.size()) {
+                return std::nullopt;
+            }
+            out += format[i + 1];
+            end = i + 2;
+            break;
+        case '\'':
+        case '"': {
+            const size_t close = format.find(c, i + 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            out += format.substr(i + 1, close - i - 1);
+            end = close + 1;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+        i = end;
+    }
+    return out;
 }
 
 TimeSpan Saturate(bool overflowed, int64_t result, bool towardsMax) {
@@ -79,30 +207,39 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const {
 }
 
 std::string TimeSpan::ToString() const {
-    // Work on the magnitude as unsigned so the smallest span prints without overflow.
-    const bool negative = _ticks < 0;
-    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(_ticks) : static_cast<uint64_t>(_ticks);
-    const uint64_t days = magnitude / TicksPerDay;
-    const auto hours = static_cast<unsigned>(magnitude / TicksPerHour % 24);
-    const auto minutes = static_cast<unsigned>(magnitude / TicksPerMinute % 60);
-    const auto seconds = static_cast<unsigned>(magnitude / TicksPerSecond % 60);
-    const auto fraction = static_cast<unsigned>(magnitude % TicksPerSecond);
-
+    const Parts p = Split(_ticks);
     char buffer[64];
     int length = 0;
-    if (days > 0) {
-        length = std::snprintf(buffer, sizeof buffer, "%s%llu.%02u:%02u:%02u", negative ? "-" : "",
-                               static_cast<unsigned long long>(days), hours, minutes, seconds);
+    if (p.days > 0) {
+        length = std::snprintf(buffer, sizeof buffer, "%s%llu.%02u:%02u:%02u", p.negative ? "-" : "",
+                               static_cast<unsigned long long>(p.days), p.hours, p.minutes, p.seconds);
     } else {
-        length = std::snprintf(buffer, sizeof buffer, "%s%02u:%02u:%02u", negative ? "-" : "", hours, minutes,
-                               seconds);
+        length = std::snprintf(buffer, sizeof buffer, "%s%02u:%02u:%02u", p.negative ? "-" : "", p.hours,
+                               p.minutes, p.seconds);
     }
     std::string text(buffer, static_cast<size_t>(length));
-    if (fraction != 0) {
-        std::snprintf(buffer, sizeof buffer, ".%07u", fraction);
+    if (p.fraction != 0) {
+        std::snprintf(buffer, sizeof buffer, ".%07u", p.fraction);
         text += buffer;
     }
     return text;
+}
+
+std::string TimeSpan::ToString(std::string_view format, const Culture& culture) const {
+    if (format.empty() || format == "c" || format == "t" || format == "T") {
+        return ToString();
+    }
+    if (format == "g" || format == "G") {
+        return General(Split(_ticks), format == "G", culture);
+    }
+    // One letter is always a standard format; a custom one of a single letter takes a "%".
+    if (format.size() > 1) {
+        if (std::optional<std::string> text = Custom(Split(_ticks), format)) {
+            return *text;
+        }
+    }
+    Log::Error("TimeSpan: '" + std::string(format) + "' is not a time-span format; using \"c\"");
+    return ToString();
 }
 
 } // namespace Engine

@@ -3,9 +3,12 @@
 // -1 minute and -30 seconds; the Total* queries give the whole span as a fraction of one unit.
 #pragma once
 
+#include "engine/util/Culture.h"
+
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -72,6 +75,14 @@ public:
 
     // "[-][d.]hh:mm:ss[.fffffff]", the same in every culture.
     [[nodiscard]] std::string ToString() const;
+    // A standard format: "c" (also "t", "T", or none) as above; "g" "[-][d:]h:mm:ss[.FFFFFFF]" and "G"
+    // "[-]d:hh:mm:ss.fffffff", both with the culture's decimal separator. Or a custom one of
+    // d..dddddddd, h hh, m mm, s ss (the parts, padded to the letters' count), f..fffffff (the
+    // fraction's first digits), F..FFFFFFF (the same without trailing zeros), 'quoted' or \escaped
+    // literals and %x for a lone letter; it writes no sign. Anything else, ":" and "." included, must
+    // be escaped: a format that is not one of these logs an error naming it and gives the "c" form.
+    [[nodiscard]] std::string ToString(std::string_view format,
+                                       const Culture& culture = Culture::Current()) const;
 
 private:
     int64_t _ticks = 0;
