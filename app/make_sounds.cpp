@@ -1,5 +1,6 @@
-// cabinora_make_sounds DIR: writes the game's short sound effects as WAV files (22,050 Hz, mono,
-// 16 bit). They are synthesised here, so the sounds in assets/Audio are our own and can be remade:
+// cabinora_make_sounds DIR: writes the game's short sound effects and a demo tune as WAV files
+// (22,050 Hz, mono, 16 bit). They are synthesised here, so the sounds in assets/Audio are our own and can be
+// remade:
 //   build/<preset>/app/cabinora_make_sounds assets/Audio
 #include "desktop/WavFile.h"
 
@@ -62,6 +63,15 @@ int main(int argc, char** argv) {
                               {0.12f, 0.2f, 659, 659, 0.4f},
                               {0.24f, 0.36f, 784, 784, 0.45f}})},
         {"Fail", Render(0.55f, {{0.0f, 0.25f, 392, 370, 0.45f}, {0.22f, 0.33f, 311, 262, 0.45f}})},
+        // A soft two-second arpeggio that loops as background music (the toolkit widgets demo).
+        {"Tune", Render(2.0f, {{0.0f, 0.25f, 392, 392, 0.22f},
+                               {0.25f, 0.25f, 494, 494, 0.2f},
+                               {0.5f, 0.25f, 587, 587, 0.2f},
+                               {0.75f, 0.25f, 494, 494, 0.2f},
+                               {1.0f, 0.25f, 440, 440, 0.22f},
+                               {1.25f, 0.25f, 523, 523, 0.2f},
+                               {1.5f, 0.25f, 659, 659, 0.2f},
+                               {1.75f, 0.25f, 523, 523, 0.2f}})},
     };
     for (const auto& [name, wav] : sounds) {
         const std::filesystem::path file = dir / (name + ".wav");

@@ -6,6 +6,7 @@
 #include "demos/PlacementDemo.h"
 #include "demos/toolkit_level/ToolkitLevelFlowScene.h"
 #include "demos/toolkit_level/ToolkitLoadingScene.h"
+#include "demos/toolkit_widgets/ToolkitWidgetsScene.h"
 
 #include "engine/core/SceneManager.h"
 
@@ -35,6 +36,7 @@ void DemoScenes::RegisterAll() {
     Add<PlacementDemo>();
     Add<ToolkitLoadingScene>();
     Add<ToolkitLevelFlowScene>();
+    Add<ToolkitWidgetsScene>();
 }
 
 const std::vector<std::string_view>& DemoScenes::Names() {

@@ -17,7 +17,6 @@ public:
 protected:
     void Start() override { Init(); }
     virtual void UpdateText(std::string_view textToUpdate);
-
-private:
+    // Takes the label on this object when none was set.
     void Init();
 };
