@@ -5,7 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/testing/EngineFixture.h"
 #include "toolkit/shared/game_manager/KvGameManager.h"
+#include "toolkit/shared/level_manager/KvForceHomeScreenSwitch.h"
+#include "toolkit/shared/level_manager/KvForceSelectionScreenSwitch.h"
 #include "toolkit/shared/level_manager/KvLevelStateEvent.h"
+#include "toolkit/shared/level_manager/KvOnLevelComplete.h"
 #include "toolkit/shared/misc/KvPointsEvent.h"
 #include "toolkit/systems/character_selection_system/KvCharacterSelectionUIEvent.h"
 #include "toolkit/systems/versus_screen/KvVersusScreenManagerEvent.h"
@@ -330,6 +333,31 @@ TEST_F(KvLevelManagerTest, LoadLevelRunsItsCallbackAtTheLoadStep) {
     EXPECT_EQ(seen, KvLevelState::Load);
     s.level->SetLevelState(KvLevelState::End);
     EXPECT_EQ(States(states), (std::vector{KvLevelState::Start, KvLevelState::Load, KvLevelState::End}));
+}
+
+TEST_F(KvLevelManagerTest, TheRelayRunsItsActionWhileActiveAndTheSwitchesSetTheForces) {
+    Scene s;
+    Seconds(2.1);
+    Press(*s.play);
+    auto* relay = Engine::GameObject::Create("Relay")->AddComponent<KvOnLevelComplete>();
+    int runs = 0;
+    relay->onLevelComplete.Add([&] { ++runs; });
+    relay->GetGameObject().SetActive(false);
+    relay->GetGameObject().SetActive(true);
+    s.level->LevelComplete();
+    EXPECT_EQ(runs, 1) << "subscribed once, however often it was activated";
+    relay->GetGameObject().SetActive(false);
+    KvLevelManager::onLevelComplete.Invoke();
+    EXPECT_EQ(runs, 1);
+
+    auto* home = Engine::GameObject::Create("Home")->AddComponent<KvForceHomeScreenSwitch>();
+    auto* selection = Engine::GameObject::Create("Selection")->AddComponent<KvForceSelectionScreenSwitch>();
+    for (const bool status : {true, false}) {
+        static_cast<KvSwitchBase*>(home)->Switch(status);
+        static_cast<KvSwitchBase*>(selection)->Switch(status);
+        EXPECT_EQ(KvLevelManager::ForceHomeScreen(), status);
+        EXPECT_EQ(KvLevelManager::ForceOpenCharacterSelection(), status);
+    }
 }
 
 // Missing pieces -----------------------------------------------------------------------------------
