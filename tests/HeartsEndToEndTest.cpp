@@ -25,6 +25,9 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/util/ManualWallClock.h"
 #include "services/notifications/NotificationService.h"
 
@@ -32,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -73,12 +77,29 @@ protected:
             Frames(1);
         ASSERT_TRUE(clock->timeOutPanel.Get()->ActiveSelf());
         EXPECT_EQ(StatesHandler::UiState(), UIStates::TimeOut);
+        // Short of the 1,200 coins, the coin offer shows as unavailable and takes no press.
+        Engine::Button* buy = ButtonNamed(*clock->timeOutPanel.Get(), "BuyTimeButton");
+        ASSERT_NE(buy, nullptr);
+        Seconds(0.5);
+        EXPECT_FALSE(buy->IsInteractable());
+        EXPECT_EQ(UiDriver::Click(UiDriver::CenterOf(*buy)), nullptr);
         Press(*clock->timeOutPanel.Get(), "NoThanksButton");
         Seconds(0.6);
         ASSERT_TRUE(clock->levelFailPanel.Get()->ActiveSelf());
         EXPECT_EQ(StatesHandler::UiState(), UIStates::LevelFailed);
         EXPECT_EQ(StatesHandler::LevelState(), LevelStates::End);
         EXPECT_EQ(clock->levelFailedTxt.Get()->GetText(), "-1");
+        // The heart a retry costs reads on the Retry button, drawn over it.
+        Engine::Button* retry = ButtonNamed(*clock->levelFailPanel.Get(), "RetryButton");
+        ASSERT_NE(retry, nullptr);
+        const Engine::Text* cost = clock->levelFailedTxt.Get();
+        const Engine::UiRect on = retry->GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(on.Contains(cost->GetRectTransform()->ScreenRect().Center()));
+        const auto order = Engine::Runtime::Current().Get<Engine::UiSystem>().DrawOrder();
+        const auto at = [&order](const Engine::Graphic* g) {
+            return std::find(order.begin(), order.end(), g);
+        };
+        EXPECT_GT(at(cost), at(retry->GetGameObject().GetComponent<Engine::Image>()));
     }
 
     static int Hearts() { return Prefs::GetInt(Keys::Hearts, -1); }

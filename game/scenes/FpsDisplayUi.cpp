@@ -17,6 +17,8 @@ void BuildFpsDisplay() {
     Engine::Text* label = SceneUi::Label("FpsLabel", root, position, size, "", fontSize);
     label->SetColor(color);
     label->SetAlignment(Engine::TextAnchor::MiddleRight);
+    // In the top-right corner of any screen, over the top bar's empty end.
+    SceneUi::PinToEdge(label->GetGameObject(), SceneUi::Edge::Top);
     // On the canvas itself, so the label comes along when the read-out keeps its object across loads.
     root.AddComponent<FPSDisplay>()->fpsText = label;
 }

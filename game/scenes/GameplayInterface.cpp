@@ -4,6 +4,7 @@
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShellPalette.h"
 #include "game/scripts/ads/OnSetEconomyEvent.h"
+#include "game/scripts/interface/AffordableOffer.h"
 #include "game/scripts/interface/SettingsButton.h"
 #include "game/scripts/interface/UIOffsetHandler.h"
 #include "game/scripts/level_flow/StatesHandler.h"
@@ -34,6 +35,8 @@ constexpr glm::vec2 TimeOutDialogueSize{900.0f, 900.0f};
 constexpr glm::vec2 FailDialogueSize{900.0f, 800.0f};
 constexpr glm::vec2 ResultsDialogueSize{900.0f, 850.0f};
 constexpr glm::vec2 WideButton{620.0f, 150.0f};
+constexpr glm::vec2 RetryHeartAt{170.0f, 0.0f};
+constexpr glm::vec2 RetryCostAt{245.0f, 0.0f};
 constexpr glm::vec2 SettingsDialogueSize{900.0f, 900.0f};
 constexpr glm::vec2 SwitchSize{260.0f, 120.0f};
 constexpr glm::vec2 KnobSize{96.0f, 96.0f};
@@ -41,6 +44,8 @@ constexpr float KnobIconSide = 64.0f;
 constexpr float KnobTravel = 65.0f; // the knob's distance from the switch's centre
 constexpr float KnobSlideLength = 0.2f;
 constexpr glm::vec2 SettingsButtonSize{120.0f, 120.0f};
+constexpr float SettingsLabelX = -170.0f;
+constexpr float SettingsLabelWidth = 440.0f;
 const std::string SettingsOpenedFromGameplay = "ClickFromGamePlay";
 // A bottom banner of 50 device units on a 360-unit-wide screen, in the canvas's 1080-wide units.
 constexpr glm::vec2 BannerClearance{0.0f, 150.0f};
@@ -58,8 +63,8 @@ std::shared_ptr<const Engine::AnimatorController> TickController() {
 }
 
 Engine::Text* DarkLabel(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
-                        std::string text, int fontSize) {
-    Engine::Text* label = SceneUi::Label(name, parent, position, {800.0f, 110.0f}, std::move(text), fontSize);
+                        std::string text, int fontSize, float width = 800.0f) {
+    Engine::Text* label = SceneUi::Label(name, parent, position, {width, 110.0f}, std::move(text), fontSize);
     label->SetColor(ShellPalette::DarkText);
     return label;
 }
@@ -124,10 +129,11 @@ SettingsParts BuildSettingsPanel(int sortingOrder) {
     SceneUi::Modal modal = SceneUi::MakeModal("SettingsPanel", root, SettingsDialogueSize, "SETTINGS");
     Engine::GameObject& dialogue = *modal.dialogue;
 
-    DarkLabel("SoundLabel", dialogue, {-180.0f, 150.0f}, "Sound", 56)
+    // Each label's box starts inside the dialogue and ends short of its switch.
+    DarkLabel("SoundLabel", dialogue, {SettingsLabelX, 150.0f}, "Sound", 56, SettingsLabelWidth)
         ->SetAlignment(Engine::TextAnchor::MiddleLeft);
     Engine::Toggle* sound = SceneUi::MakeToggle("SoundToggle", dialogue, {220.0f, 150.0f}, SwitchSize, true);
-    DarkLabel("HapticsLabel", dialogue, {-180.0f, -30.0f}, "Vibration", 56)
+    DarkLabel("HapticsLabel", dialogue, {SettingsLabelX, -30.0f}, "Vibration", 56, SettingsLabelWidth)
         ->SetAlignment(Engine::TextAnchor::MiddleLeft);
     Engine::Toggle* haptics =
         SceneUi::MakeToggle("HapticsToggle", dialogue, {220.0f, -30.0f}, SwitchSize, true);
@@ -179,6 +185,22 @@ SettingsParts BuildSettingsPanel(int sortingOrder) {
 
 } // namespace
 
+void GameplayInterface::LiftAboveBanner(Engine::GameObject& bar) {
+    auto* lift = bar.AddComponent<UIOffsetHandler>();
+    lift->rt = bar.GetComponent<Engine::RectTransform>();
+    lift->offset = BannerClearance;
+    auto* byEconomy = bar.AddComponent<OnSetEconomyEvent>();
+    const Engine::Ref<UIOffsetHandler> liftRef(lift);
+    byEconomy->onAdsDrivenEconomy.Add([liftRef] {
+        if (auto* l = liftRef.Get())
+            l->ApplyOffset();
+    });
+    byEconomy->onIAPDrivenEconomy.Add([liftRef] {
+        if (auto* l = liftRef.Get())
+            l->RemoveOffset();
+    });
+}
+
 Engine::Button* GameplayInterface::MakeSettingsButton(Engine::GameObject& parent, glm::vec2 position,
                                                       InteractiveComponents::GameSettings* settings,
                                                       const std::string& openedFrom) {
@@ -209,6 +231,7 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
     Engine::GameObject& bar =
         SceneUi::MakeImage("TopBar", root, {0.0f, 860.0f}, {1080.0f, 200.0f}, ShellPalette::Bar)
             ->GetGameObject();
+    SceneUi::PinToEdge(bar, SceneUi::Edge::Top, true);
     SceneUi::Icon("CoinIcon", bar, {-440.0f, 0.0f}, 80.0f, "coin");
     ui.coinsLabel = SceneUi::Label("CoinsLabel", bar, {-300.0f, 0.0f}, {200.0f, 100.0f}, "0", 52);
 
@@ -220,6 +243,7 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
                                                 WarningColor, "warning_glow");
     warning->SetRaycastTarget(false);
     warning->SetEnabled(false);
+    SceneUi::PinToEdge(warning->GetGameObject(), SceneUi::Edge::Top, true);
     ui.clockLabel = SceneUi::Label("TimeLabel", bar, {60.0f, 0.0f}, {260.0f, 110.0f}, "00:00", 72);
     auto* pulse = ui.clockLabel->GetGameObject().AddComponent<Engine::TweenAnimation>();
     pulse->animationType = Engine::TweenAnimationKind::Scale;
@@ -243,20 +267,11 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
         SceneUi::QuietSound("IceBreakAudio", sounds, IceBreakClip, IceBreakClipLength);
 
     ui.boosterBar = SceneUi::Element("BoosterBar", root, {0.0f, -820.0f}, {1080.0f, 220.0f});
-    // Where ads pay, a banner takes the bottom edge; the bar steps up out of its way.
-    auto* lift = ui.boosterBar->AddComponent<UIOffsetHandler>();
-    lift->rt = ui.boosterBar->GetComponent<Engine::RectTransform>();
-    lift->offset = BannerClearance;
-    auto* byEconomy = ui.boosterBar->AddComponent<OnSetEconomyEvent>();
-    const Engine::Ref<UIOffsetHandler> liftRef(lift);
-    byEconomy->onAdsDrivenEconomy.Add([liftRef] {
-        if (auto* l = liftRef.Get())
-            l->ApplyOffset();
-    });
-    byEconomy->onIAPDrivenEconomy.Add([liftRef] {
-        if (auto* l = liftRef.Get())
-            l->RemoveOffset();
-    });
+    SceneUi::PinToEdge(*ui.boosterBar, SceneUi::Edge::Bottom);
+    LiftAboveBanner(*ui.boosterBar);
+
+    // Screen-space texts and hints that the dressing adds stand here, under every panel that follows.
+    ui.hud = SceneUi::Stretched("Hud", root);
 
     // Time-out: the one second chance.
     SceneUi::Modal timeOut = SceneUi::MakeModal("TimeOutPanel", root, TimeOutDialogueSize, "OUT OF TIME");
@@ -268,6 +283,9 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
                                           "Watch ad", ShellPalette::BlueButton);
     ui.declineTimeButton = SceneUi::MakeButton("NoThanksButton", *timeOut.dialogue, {0.0f, -320.0f},
                                                {420.0f, 110.0f}, "No thanks", ShellPalette::GreyButton);
+    auto* affordable = ui.buyTimeButton->GetGameObject().AddComponent<AffordableOffer>();
+    affordable->requiredCoins = InteractiveComponents::GameplayController::ExtraTimeCost;
+    affordable->offer = ui.buyTimeButton;
     ui.buyTimeButton->onClick.Add([clock] {
         if (auto* c = clock.Get())
             c->AddGameTime();
@@ -285,9 +303,12 @@ GameplayInterface GameplayInterface::Build(InteractiveComponents::GameplayContro
     // Level failed: retry or leave.
     SceneUi::Modal fail = SceneUi::MakeModal("LevelFailPanel", root, FailDialogueSize, "LEVEL FAILED");
     ui.levelFailPanel = fail.panel;
-    Engine::Text* heartCost = DarkLabel("HeartCost", *fail.dialogue, {220.0f, 40.0f}, "-1", 56);
     ui.retryButton = SceneUi::MakeButton("RetryButton", *fail.dialogue, {0.0f, 40.0f}, WideButton, "Retry",
                                          ShellPalette::GreenButton);
+    // The heart a retry costs shows on the button itself, beside its caption, drawn over it.
+    Engine::GameObject& retry = ui.retryButton->GetGameObject();
+    SceneUi::Icon("HeartIcon", retry, RetryHeartAt, 56.0f, "heart");
+    Engine::Text* heartCost = SceneUi::Label("HeartCost", retry, RetryCostAt, {110.0f, 100.0f}, "-1", 48);
     ui.leaveButton = SceneUi::MakeButton("LeaveButton", *fail.dialogue, {0.0f, -160.0f}, {420.0f, 110.0f},
                                          "Main menu", ShellPalette::GreyButton);
     ui.retryButton->onClick.Add([clock] {

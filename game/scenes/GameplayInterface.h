@@ -28,6 +28,8 @@ public:
     Engine::Text* coinsLabel = nullptr;
     Engine::Text* clockLabel = nullptr;
     Engine::GameObject* boosterBar = nullptr;
+    // Where screen-space texts and hints go: above the bars, below every panel.
+    Engine::GameObject* hud = nullptr;
     Engine::Button* settingsButton = nullptr; // in the top bar
     // The settings panel (closed) and its controller, shared with the menu.
     Engine::GameObject* settingsPanel = nullptr;
@@ -52,6 +54,10 @@ public:
     // its labels, panels and sounds; the panel buttons call the clock's controls. The settings canvas
     // takes the next sorting order.
     static GameplayInterface Build(InteractiveComponents::GameplayController& controller, int sortingOrder);
+
+    // Where ads pay, a banner takes the bottom edge: a bar at that edge steps up out of its way while the
+    // economy is ads-driven, and back down while it is not.
+    static void LiftAboveBanner(Engine::GameObject& bar);
 
     // A settings button (marked SettingsButton) that opens the shared settings panel and reports from
     // where it was opened.

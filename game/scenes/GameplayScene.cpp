@@ -64,7 +64,7 @@ using Engine::PrimitiveType;
 // the top of the screen, the queue beyond it). The rig follows the grid's bottom-centre anchor, so the
 // follow offset is what puts the cabin and the front of the queue in the middle of the view.
 constexpr float kCameraPitch = 50.0f;
-constexpr glm::vec3 kFollowOffset{0.0f, 12.0f, 0.0f};
+constexpr glm::vec3 kFollowOffset{0.0f, 12.0f, -1.6f};
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 100.0f;
 constexpr Color kSky{0.55f, 0.72f, 0.88f};

@@ -44,6 +44,7 @@ const std::vector<std::string> ReminderTexts = {
 constexpr glm::vec2 RefillDialogue{900.0f, 900.0f};
 constexpr glm::vec2 PopUpDialogue{900.0f, 900.0f};
 constexpr glm::vec2 WideButton{620.0f, 150.0f};
+constexpr float RefillColumnWidth = 300.0f;
 constexpr glm::vec2 BoosterSize{220.0f, 180.0f};
 constexpr float BoosterIconSide = 96.0f;
 constexpr glm::vec2 BadgeAt{0.0f, -56.0f};
@@ -58,8 +59,8 @@ const Engine::Color ExpandColor{0.5f, 0.8f, 0.35f, 1.0f};
 const Engine::Color GaugeColor{0.6f, 0.9f, 1.0f, 0.6f};
 
 Engine::Text* DarkLabel(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
-                        std::string text, int fontSize) {
-    Engine::Text* label = SceneUi::Label(name, parent, position, {800.0f, 110.0f}, std::move(text), fontSize);
+                        std::string text, int fontSize, float width = 800.0f) {
+    Engine::Text* label = SceneUi::Label(name, parent, position, {width, 110.0f}, std::move(text), fontSize);
     label->SetColor(ShellPalette::DarkText);
     return label;
 }
@@ -89,10 +90,10 @@ struct RefillParts {
 RefillParts FillRefillPanel(Engine::GameObject& panel, LivesController& lives) {
     Engine::GameObject& dialogue = *DialogueOf(panel);
     RefillParts parts;
-    DarkLabel("HeartsCaption", dialogue, {-150.0f, 220.0f}, "Hearts", 52);
-    parts.hearts = DarkLabel("HeartsLabel", dialogue, {150.0f, 220.0f}, "0", 64);
-    DarkLabel("TimerCaption", dialogue, {-150.0f, 110.0f}, "Full in", 44);
-    parts.timer = DarkLabel("TimerLabel", dialogue, {150.0f, 110.0f}, "MAX", 52);
+    DarkLabel("HeartsCaption", dialogue, {-150.0f, 220.0f}, "Hearts", 52, RefillColumnWidth);
+    parts.hearts = DarkLabel("HeartsLabel", dialogue, {150.0f, 220.0f}, "0", 64, RefillColumnWidth);
+    DarkLabel("TimerCaption", dialogue, {-150.0f, 110.0f}, "Full in", 44, RefillColumnWidth);
+    parts.timer = DarkLabel("TimerLabel", dialogue, {150.0f, 110.0f}, "MAX", 52, RefillColumnWidth);
     parts.coins = SceneUi::MakeButton("RefillWithCoinsButton", dialogue, {0.0f, -40.0f}, WideButton, "",
                                       ShellPalette::GreenButton);
     parts.price = SceneUi::Label("Price", parts.coins->GetGameObject(), {0.0f, 0.0f}, WideButton, "", 48);
@@ -204,12 +205,13 @@ void BuildHeartsAndBoostersServices() {
 HeartsAndBoostersInterface BuildHeartsAndBoostersInterface(const HeartsAndBoostersSlots& slots) {
     HeartsAndBoostersInterface ui;
     if (!slots.menuTopBar || !slots.menuHeartsLabel || !slots.menuRefillPanel || !slots.gameplayRefillPanel ||
-        !slots.gameplayRoot || !slots.boosterBar || !slots.clock) {
+        !slots.gameplayRoot || !slots.boosterBar || !slots.gameplayHud || !slots.clock) {
         Engine::Log::Error("Hearts and boosters interface: a slot is missing; nothing built");
         return ui;
     }
     Engine::GameObject& topBar = *slots.menuTopBar;
     Engine::GameObject& gameplay = *slots.gameplayRoot;
+    Engine::GameObject& hud = *slots.gameplayHud;
 
     // ---- Hearts -------------------------------------------------------------------------------------
     LivesController* lives = Engine::GameObject::Create("LivesController")->AddComponent<LivesController>();
@@ -337,21 +339,21 @@ HeartsAndBoostersInterface BuildHeartsAndBoostersInterface(const HeartsAndBooste
               b, panel, nullptr);
     b.greySeatPopUp = panel;
 
-    // The jump tutorial's hint and hand stand over the cabin without taking its taps.
-    Engine::Image* hint = SceneUi::MakeImage("HintTutorialPanel", gameplay, {0.0f, 560.0f}, {900.0f, 140.0f},
-                                             ShellPalette::Bar);
+    // The jump tutorial's hint and hand stand over the cabin without taking its taps, and under the panels.
+    Engine::Image* hint =
+        SceneUi::MakeImage("HintTutorialPanel", hud, {0.0f, 560.0f}, {900.0f, 140.0f}, ShellPalette::Bar);
     hint->SetRaycastTarget(false);
     SceneUi::Label("Text", hint->GetGameObject(), {0.0f, 0.0f}, {880.0f, 140.0f}, "Tap a glowing seat!", 48);
     hint->GetGameObject().SetActive(false);
     b.hintTutorialPnl = &hint->GetGameObject();
-    Engine::Image* hand = SceneUi::MakeImage("TapOnSeat", gameplay, {0.0f, 0.0f}, {120.0f, 120.0f},
-                                             Engine::Color::White(), "hand");
+    Engine::Image* hand =
+        SceneUi::MakeImage("TapOnSeat", hud, {0.0f, 0.0f}, {120.0f, 120.0f}, Engine::Color::White(), "hand");
     hand->SetRaycastTarget(false);
     hand->GetGameObject().SetActive(false);
     b.tapOnSeat = &hand->GetGameObject();
 
     Engine::Text* party =
-        SceneUi::Label("PartyAnimation", gameplay, {0.0f, 700.0f}, {900.0f, 120.0f}, "PARTY PLANE!", 72);
+        SceneUi::Label("PartyAnimation", hud, {0.0f, 700.0f}, {900.0f, 120.0f}, "PARTY PLANE!", 72);
     party->SetColor({1.0f, 0.4f, 0.8f, 1.0f});
     party->GetGameObject().SetActive(false);
     b.partyAnimation = &party->GetGameObject();

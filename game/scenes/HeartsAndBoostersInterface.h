@@ -28,6 +28,7 @@ struct HeartsAndBoostersSlots {
     Engine::GameObject* gameplayRefillPanel = nullptr; // empty refill modal of the gameplay interface
     Engine::GameObject* gameplayRoot = nullptr;        // the gameplay interface's root
     Engine::GameObject* boosterBar = nullptr;          // the gameplay interface's empty booster row
+    Engine::GameObject* gameplayHud = nullptr;         // where the hint, the hand and the banner go
     InteractiveComponents::GameplayController* clock = nullptr; // gets the hearts controller
 };
 

@@ -62,12 +62,14 @@ void MainMenuScene::Build() {
     Engine::GameObject& topBar =
         SceneUi::MakeImage("TopBar", *menu, {0.0f, 860.0f}, {1080.0f, 200.0f}, ShellPalette::Bar)
             ->GetGameObject();
+    SceneUi::PinToEdge(topBar, SceneUi::Edge::Top, true);
     SceneUi::Icon("HeartIcon", topBar, {-440.0f, 0.0f}, 80.0f, "heart");
     Engine::Text* hearts = SceneUi::Label("HeartsLabel", topBar, {-330.0f, 0.0f}, {140.0f, 100.0f}, "0", 52);
     SceneUi::Icon("CoinIcon", topBar, {220.0f, 0.0f}, 80.0f, "coin");
     Engine::Text* menuCoins = SceneUi::Label("CoinsLabel", topBar, {360.0f, 0.0f}, {200.0f, 100.0f}, "0", 52);
     Engine::Button* privacy = SceneUi::MakeButton("PrivacyButton", *menu, {-400.0f, 680.0f}, {200.0f, 80.0f},
                                                   "Privacy", ShellPalette::GreyButton);
+    SceneUi::PinToEdge(privacy->GetGameObject(), SceneUi::Edge::Top);
     privacy->onClick.Add([uiRef] {
         if (auto* c = uiRef.Get())
             c->PrivacyPolicy();
@@ -99,6 +101,8 @@ void MainMenuScene::Build() {
 
     // The tab bar: two toggles that behave as a group (one is always chosen).
     Engine::GameObject* tabs = SceneUi::Element("TabBar", *menu, {0.0f, -850.0f}, {1080.0f, 200.0f});
+    SceneUi::PinToEdge(*tabs, SceneUi::Edge::Bottom);
+    GameplayInterface::LiftAboveBanner(*tabs);
     Engine::Toggle* playTab = SceneUi::MakeToggle("PlayTab", *tabs, {-270.0f, 0.0f}, {520.0f, 180.0f}, true);
     Engine::Toggle* leagueTab =
         SceneUi::MakeToggle("LeagueTab", *tabs, {270.0f, 0.0f}, {520.0f, 180.0f}, false);
@@ -164,7 +168,9 @@ void MainMenuScene::Build() {
 
     // ---- Gameplay interface and loading overlay -----------------------------------------------------
     GameplayInterface gameplay = GameplayInterface::Build(*clock, gameplayOrder);
-    GameplayInterface::MakeSettingsButton(*menu, settingsButtonAt, gameplay.settings, settingsOpenedFromMenu);
+    Engine::Button* menuGear = GameplayInterface::MakeSettingsButton(
+        *menu, settingsButtonAt, gameplay.settings, settingsOpenedFromMenu);
+    SceneUi::PinToEdge(menuGear->GetGameObject(), SceneUi::Edge::Top);
 
     Engine::GameObject& overlayCanvas = SceneUi::MakeCanvas("OverlayCanvas", overlayOrder)->GetGameObject();
     Engine::GameObject* overlay = SceneUi::Stretched("LoadingOverlay", overlayCanvas);
@@ -193,8 +199,12 @@ void MainMenuScene::Build() {
     slots.gameplayRefillPanel = gameplay.refillHeartPanel;
     slots.gameplayRoot = gameplay.root;
     slots.boosterBar = gameplay.boosterBar;
+    slots.gameplayHud = gameplay.hud;
     slots.clock = clock;
     (void)BuildHeartsAndBoostersInterface(slots);
+    // Every screen is complete: its pop-ups go above all of it (the menu's gear was added last).
+    SceneUi::BringPanelsToFront(*menu);
+    SceneUi::BringPanelsToFront(*gameplay.root);
 
     auto* uiLauncher = Engine::GameObject::Create("UILauncher")->AddComponent<UILauncher>();
     uiLauncher->playerData = playerData;

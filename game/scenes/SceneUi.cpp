@@ -6,9 +6,13 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <string_view>
+#include <vector>
+
 namespace {
 
 constexpr float PopDuration = 0.25f;
+constexpr std::string_view DialogueName = "Dialogue";
 
 } // namespace
 
@@ -18,8 +22,25 @@ Engine::Canvas* SceneUi::MakeCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = object->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(sortingOrder);
-    canvas->SetReferenceResolution({1080.0f, 1920.0f});
+    canvas->SetReferenceResolution(ReferenceSize);
+    canvas->SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
     return canvas;
+}
+
+void SceneUi::PinToEdge(Engine::GameObject& element, Edge edge, bool stretch) {
+    auto* rect = element.GetComponent<Engine::RectTransform>();
+    if (!rect)
+        return;
+    const float y = edge == Edge::Top ? 1.0f : 0.0f;
+    const glm::vec2 from = rect->AnchoredPosition();
+    const float toEdge = (edge == Edge::Top ? -0.5f : 0.5f) * ReferenceSize.y;
+    if (stretch) {
+        rect->SetAnchors({0.0f, y}, {1.0f, y});
+        rect->SetSizeDelta({rect->SizeDelta().x - ReferenceSize.x, rect->SizeDelta().y});
+    } else {
+        rect->SetAnchors({0.5f, y}, {0.5f, y});
+    }
+    rect->SetAnchoredPosition({from.x, from.y + toEdge});
 }
 
 Engine::GameObject* SceneUi::Element(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
@@ -88,7 +109,7 @@ SceneUi::Modal SceneUi::MakeModal(const std::string& name, Engine::GameObject& p
     Modal modal;
     modal.panel = Stretched(name, parent, false);
     modal.panel->AddComponent<Engine::Image>()->SetColor(ShellPalette::Dimmer);
-    Engine::Image* box = MakeImage("Dialogue", *modal.panel, {0.0f, 0.0f}, dialogueSize,
+    Engine::Image* box = MakeImage(std::string(DialogueName), *modal.panel, {0.0f, 0.0f}, dialogueSize,
                                    ShellPalette::Dialogue, std::string(RoundedSprite));
     box->SetType(Engine::ImageType::Sliced);
     modal.dialogue = &box->GetGameObject();
@@ -106,6 +127,18 @@ SceneUi::Modal SceneUi::MakeModal(const std::string& name, Engine::GameObject& p
     // Panels open over a paused level.
     modal.dialogueTween->ignoreTimeScale = true;
     return modal;
+}
+
+void SceneUi::BringPanelsToFront(Engine::GameObject& screen) {
+    std::vector<Engine::Transform*> panels;
+    for (Engine::Transform* child : screen.GetTransform().Children())
+        for (const Engine::Transform* grandchild : child->Children())
+            if (grandchild->GetGameObject().Name() == DialogueName) {
+                panels.push_back(child);
+                break;
+            }
+    for (Engine::Transform* panel : panels)
+        panel->SetAsLastSibling();
 }
 
 Engine::AudioSource* SceneUi::QuietSound(const std::string& name, Engine::GameObject& parent,

@@ -24,8 +24,18 @@ public:
     // Buttons and dialogues are rounded boxes tinted by their colour.
     static constexpr std::string_view RoundedSprite = "RoundedRect";
 
-    // A screen-space canvas at the root of the scene being built.
+    // The layout's reference screen: a 1080 x 1920 portrait phone.
+    static constexpr glm::vec2 ReferenceSize{1080.0f, 1920.0f};
+
+    // A screen-space canvas at the root of the scene being built. The whole reference screen fits on any
+    // window (the canvas scales by the smaller of the width and height ratios, and grows along the
+    // other), so what is laid out inside it stays on screen from tall phones to wide windows.
     static Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder);
+    // Elements are laid out from their parent's centre; a bar belongs to a screen edge instead. This
+    // keeps the element where it stands on the reference screen but anchored to that edge, so on a
+    // taller or wider screen it stays at the edge; `stretch` also spans the element across the width.
+    enum class Edge { Top, Bottom };
+    static void PinToEdge(Engine::GameObject& element, Edge edge, bool stretch = false);
     // An element with a rectangle and nothing else.
     static Engine::GameObject* Element(const std::string& name, Engine::GameObject& parent,
                                        glm::vec2 position, glm::vec2 size, bool active = true);
@@ -56,4 +66,8 @@ public:
     };
     static Modal MakeModal(const std::string& name, Engine::GameObject& parent, glm::vec2 dialogueSize,
                            const std::string& title);
+    // A pop-up and its dimmer stand above everything of the screen beneath it: moves the modal panels
+    // among the children of `screen` after all its other children, keeping their own order. Builders
+    // call it once the screen is complete, since later additions (labels, buttons) would draw on top.
+    static void BringPanelsToFront(Engine::GameObject& screen);
 };

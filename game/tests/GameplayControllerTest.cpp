@@ -189,7 +189,9 @@ TEST_F(GameplayControllerTest, SecondChanceOffersThatDoNotPayLeaveThePanel) {
     StartLevel(3);
     Seconds(3.2);
     ASSERT_TRUE(ui.timeOutPanel->ActiveSelf());
-    EXPECT_TRUE(Click(ui.buyTimeButton));
+    EXPECT_FALSE(ui.buyTimeButton->IsInteractable()) << "an offer the player cannot afford looks unavailable";
+    EXPECT_FALSE(Click(ui.buyTimeButton));
+    clock->AddGameTime(); // and the offer itself still refuses
     EXPECT_TRUE(Click(ui.adTimeButton)) << "no ads front is listening, so no ad answers";
     EXPECT_EQ(ads.Count(KvAdEvents::ShowRewarded), 1);
     EXPECT_EQ(Prefs::GetInt(Keys::Coins), 1199);

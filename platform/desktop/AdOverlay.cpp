@@ -26,7 +26,7 @@ std::array<glm::vec3, 4> Corners(glm::vec2 min, glm::vec2 size) {
 
 // A banner's box in screen pixels.
 AdOverlay::Box BannerBox(const Services::Ads::BannerView& view, glm::ivec2 screen) {
-    const float dp = static_cast<float>(screen.x) / 360.0f;
+    const float dp = Services::Ads::BannerView::PixelsPerDp(screen.x, screen.y);
     const glm::vec2 size(static_cast<float>(view.Size().width) * dp,
                          static_cast<float>(view.Size().height) * dp);
     const glm::vec2 s(screen);

@@ -208,6 +208,26 @@ TEST_F(UiTest, LayoutScalesWithTheScreenAndFollowsAResizedParent) {
     EXPECT_EQ(Rect(*close).ScreenRect(), (UiRect{50.0f, 50.0f, 50.0f, 50.0f}));
 }
 
+TEST_F(UiTest, ExpandFitsTheReferenceRectangleOnEveryScreenAndFollowsAResize) {
+    Canvas* canvas = MakeCanvas();
+    canvas->GetGameObject().AddComponent<RectTransform>();
+    canvas->SetScreenMatchMode(ScreenMatchMode::Expand);
+    GameObject* top = MakeElement("top", canvas->GetGameObject(), {0, -100}, {1080, 200});
+    Rect(*top).SetAnchors({0.5f, 1}, {0.5f, 1});
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+        UiRect topBar; // pinned to the top edge, whatever the shape
+    };
+    for (const Case& c :
+         {Case{{540, 960}, 0.5f, {0, 860, 540, 100}}, Case{{1080, 2340}, 1.0f, {0, 2140, 1080, 200}},
+          Case{{1280, 720}, 0.375f, {437.5f, 645, 405, 75}}}) {
+        Screen::SetSize(c.screen.x, c.screen.y);
+        EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(Rect(*top).ScreenRect(), c.topBar) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(UiTest, ToggleFiresOncePerRealChangeFromClicksAndCode) {
     Canvas* canvas = MakeCanvas();
     Toggle* toggle = MakeControl<Toggle>("sound", canvas->GetGameObject());

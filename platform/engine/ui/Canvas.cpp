@@ -8,6 +8,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -32,8 +33,18 @@ float Canvas::ScaleFactor() const {
     if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
         screen.y <= 0.0f)
         return 1.0f;
-    const float logWidth = std::log2(screen.x / _referenceResolution.x);
-    const float logHeight = std::log2(screen.y / _referenceResolution.y);
+    const float widthRatio = screen.x / _referenceResolution.x;
+    const float heightRatio = screen.y / _referenceResolution.y;
+    switch (_screenMatchMode) {
+    case Engine::ScreenMatchMode::Expand:
+        return std::min(widthRatio, heightRatio);
+    case Engine::ScreenMatchMode::Shrink:
+        return std::max(widthRatio, heightRatio);
+    case Engine::ScreenMatchMode::MatchWidthOrHeight:
+        break;
+    }
+    const float logWidth = std::log2(widthRatio);
+    const float logHeight = std::log2(heightRatio);
     return std::exp2(logWidth + (logHeight - logWidth) * _match);
 }
 

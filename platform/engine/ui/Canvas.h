@@ -2,8 +2,10 @@
 // object so that world units below it are screen pixels, and its rectangle is the screen divided by the
 // scale factor, so children lay out in reference-resolution units.
 //
-// Scale: with ScaleWithScreenSize the factor blends the width and height ratios of screen to reference
-// resolution logarithmically (matchWidthOrHeight 0 = match width, 1 = match height); with
+// Scale: with ScaleWithScreenSize the factor follows the screen match mode: MatchWidthOrHeight blends the
+// width and height ratios of screen to reference resolution logarithmically (matchWidthOrHeight 0 =
+// match width, 1 = match height); Expand takes the smaller ratio, so the whole reference rectangle fits
+// on any screen and the canvas grows along the other axis; Shrink takes the larger. With
 // ConstantPixelSize it is the set factor. Draw and raycast order: overlay canvases above camera ones,
 // then by sorting order, then by creation; a nested canvas draws with its parent unless it overrides
 // sorting. A camera-mode canvas lays out in screen pixels too; the front end maps it onto its camera.
@@ -25,6 +27,7 @@ class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
 constexpr auto EnumEntries(RenderMode) {
     return std::array{std::pair{RenderMode::ScreenSpaceOverlay, std::string_view{"ScreenSpaceOverlay"}},
@@ -51,6 +54,8 @@ public:
     void SetUiScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }
     [[nodiscard]] glm::vec2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(glm::vec2 resolution) { _referenceResolution = resolution; }
+    [[nodiscard]] Engine::ScreenMatchMode ScreenMatchMode() const { return _screenMatchMode; }
+    void SetScreenMatchMode(Engine::ScreenMatchMode mode) { _screenMatchMode = mode; }
     [[nodiscard]] float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match) { _match = match; }
     // The factor in use: computed from the screen for ScaleWithScreenSize, else the set one.
@@ -78,6 +83,7 @@ private:
     float _planeDistance = 100.0f;
     CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     glm::vec2 _referenceResolution{1080.0f, 1920.0f};
+    Engine::ScreenMatchMode _screenMatchMode = Engine::ScreenMatchMode::MatchWidthOrHeight;
     float _match = 0.0f;
     float _constantScale = 1.0f;
 };

@@ -3,6 +3,8 @@
 
 #include "services/ads/AdsService.h"
 
+#include <algorithm>
+
 namespace Services::Ads {
 
 BannerView::BannerView(std::string adUnitId, AdSize size, Placement placement)
@@ -11,6 +13,14 @@ BannerView::BannerView(std::string adUnitId, AdSize size, Placement placement)
 std::shared_ptr<BannerView> BannerView::Register(std::shared_ptr<BannerView> view) {
     AdsService::Current().AddBanner(view);
     return view;
+}
+
+float BannerView::PixelsPerDp(int screenWidth, int screenHeight) {
+    constexpr float phoneWidthDp = 360.0f;
+    constexpr float portraitAspect = 9.0f / 16.0f;
+    const float width =
+        std::min(static_cast<float>(screenWidth), static_cast<float>(screenHeight) * portraitAspect);
+    return std::max(width, 0.0f) / phoneWidthDp;
 }
 
 std::shared_ptr<BannerView> BannerView::Create(std::string adUnitId, AdSize size, AdPosition position) {

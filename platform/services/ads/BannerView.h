@@ -37,6 +37,11 @@ public:
     void SetPosition(int x, int y);
     void Destroy();
 
+    // Screen pixels per density-independent unit on a screen of this size: the stand-in plays a phone
+    // 360 dp wide in portrait. A window wider than 9:16 shows that phone's 9:16 area (the shell's
+    // interface fits into the same area), so the unit follows that area's width, not the window's.
+    [[nodiscard]] static float PixelsPerDp(int screenWidth, int screenHeight);
+
     [[nodiscard]] const std::string& AdUnitId() const { return _adUnitId; }
     [[nodiscard]] AdSize Size() const { return _size; }
     [[nodiscard]] const Placement& GetPlacement() const { return _placement; }
