@@ -45,6 +45,8 @@ constexpr glm::vec2 RefillDialogue{900.0f, 900.0f};
 constexpr glm::vec2 PopUpDialogue{900.0f, 900.0f};
 constexpr glm::vec2 WideButton{620.0f, 150.0f};
 constexpr float RefillColumnWidth = 300.0f;
+constexpr glm::vec2 RefillPriceAt{-30.0f, 0.0f};
+constexpr glm::vec2 RefillCoinAt{85.0f, 0.0f};
 constexpr glm::vec2 BoosterSize{220.0f, 180.0f};
 constexpr float BoosterIconSide = 96.0f;
 constexpr glm::vec2 BadgeAt{0.0f, -56.0f};
@@ -57,6 +59,7 @@ const Engine::Color FreezeColor{0.45f, 0.8f, 1.0f, 1.0f};
 const Engine::Color JumpColor{0.95f, 0.55f, 0.2f, 1.0f};
 const Engine::Color ExpandColor{0.5f, 0.8f, 0.35f, 1.0f};
 const Engine::Color GaugeColor{0.6f, 0.9f, 1.0f, 0.6f};
+const Engine::Color CoinColor{1.0f, 0.82f, 0.2f, 1.0f};
 
 Engine::Text* DarkLabel(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                         std::string text, int fontSize, float width = 800.0f) {
@@ -96,7 +99,11 @@ RefillParts FillRefillPanel(Engine::GameObject& panel, LivesController& lives) {
     parts.timer = DarkLabel("TimerLabel", dialogue, {150.0f, 110.0f}, "MAX", 52, RefillColumnWidth);
     parts.coins = SceneUi::MakeButton("RefillWithCoinsButton", dialogue, {0.0f, -40.0f}, WideButton, "",
                                       ShellPalette::GreenButton);
-    parts.price = SceneUi::Label("Price", parts.coins->GetGameObject(), {0.0f, 0.0f}, WideButton, "", 48);
+    // The price reads as coins: the number, then a coin beside it.
+    Engine::GameObject& coins = parts.coins->GetGameObject();
+    parts.price = SceneUi::Label("Price", coins, RefillPriceAt, {300.0f, 100.0f}, "", 48);
+    SceneUi::MakeImage("CoinIcon", coins, RefillCoinAt, {56.0f, 56.0f}, CoinColor, "coin")
+        ->SetRaycastTarget(false);
     parts.rewarded = SceneUi::MakeButton("RefillWithAdButton", dialogue, {0.0f, -210.0f}, WideButton,
                                          "Watch ad: +1 heart", ShellPalette::BlueButton);
     Engine::Button* close = SceneUi::MakeButton("CloseButton", dialogue, {0.0f, -370.0f}, {420.0f, 110.0f},
