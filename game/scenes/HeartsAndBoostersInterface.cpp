@@ -59,7 +59,6 @@ const Engine::Color FreezeColor{0.45f, 0.8f, 1.0f, 1.0f};
 const Engine::Color JumpColor{0.95f, 0.55f, 0.2f, 1.0f};
 const Engine::Color ExpandColor{0.5f, 0.8f, 0.35f, 1.0f};
 const Engine::Color GaugeColor{0.6f, 0.9f, 1.0f, 0.6f};
-const Engine::Color CoinColor{1.0f, 0.82f, 0.2f, 1.0f};
 
 Engine::Text* DarkLabel(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                         std::string text, int fontSize, float width = 800.0f) {
@@ -102,8 +101,7 @@ RefillParts FillRefillPanel(Engine::GameObject& panel, LivesController& lives) {
     // The price reads as coins: the number, then a coin beside it.
     Engine::GameObject& coins = parts.coins->GetGameObject();
     parts.price = SceneUi::Label("Price", coins, RefillPriceAt, {300.0f, 100.0f}, "", 48);
-    SceneUi::MakeImage("CoinIcon", coins, RefillCoinAt, {56.0f, 56.0f}, CoinColor, "coin")
-        ->SetRaycastTarget(false);
+    SceneUi::Icon("CoinIcon", coins, RefillCoinAt, 56.0f, "coin");
     parts.rewarded = SceneUi::MakeButton("RefillWithAdButton", dialogue, {0.0f, -210.0f}, WideButton,
                                          "Watch ad: +1 heart", ShellPalette::BlueButton);
     Engine::Button* close = SceneUi::MakeButton("CloseButton", dialogue, {0.0f, -370.0f}, {420.0f, 110.0f},
