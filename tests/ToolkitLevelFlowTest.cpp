@@ -109,6 +109,8 @@ TEST_F(ToolkitLevelFlowTest, HomePlayEndAndBackThroughLoading) {
     ASSERT_TRUE(Click("PlayButton"));
     EXPECT_FALSE(MenuShown());
     EXPECT_EQ(Level()->LevelState(), KvLevelState::Progress);
+    EXPECT_EQ(Engine::FindGameObject("Reward")->GetComponent<Engine::Text>()->GetText(),
+              "A win pays 10 points");
 
     // Win: 2 s later the panel pops in and the toolkit pays.
     ASSERT_TRUE(Click("WinButton"));

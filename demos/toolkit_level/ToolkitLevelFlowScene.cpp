@@ -9,6 +9,7 @@
 #include "toolkit/shared/level_manager/KvForceHomeScreenSwitch.h"
 #include "toolkit/shared/level_manager/KvLevelManager.h"
 #include "toolkit/shared/result_panels/KvLevelFailedPanel.h"
+#include "toolkit/shared/text/KvPointsOnLevelCompletion.h"
 #include "toolkit/shared/tweens/KvDoScale.h"
 #include "toolkit/shared/ui_managers/KvFadePanel.h"
 #include "toolkit/shared/ui_managers/KvGameplayUIManager.h"
@@ -113,6 +114,12 @@ void ToolkitLevelFlowScene::Build() {
     readout->stateTxt->SetColor(ShellPalette::DarkText);
     readout->scoreTxt = SceneUi::Label("Score", root, {0.0f, 300.0f}, {1000.0f, 90.0f}, "", 48);
     readout->scoreTxt->SetColor(ShellPalette::DarkText);
+    Engine::Text* reward = SceneUi::Label("Reward", root, {0.0f, 170.0f}, {1000.0f, 90.0f}, "", 48);
+    reward->SetColor(ShellPalette::DarkText);
+    auto* rewardLabel = reward->GetGameObject().AddComponent<KvPointsOnLevelCompletion>();
+    rewardLabel->prefix = "A win pays ";
+    rewardLabel->suffix = " points";
+    rewardLabel->updatePointsOnStart = true;
     SceneUi::Label("Hint", root, {0.0f, -160.0f}, {1000.0f, 90.0f}, "End the level:", 48)
         ->SetColor(ShellPalette::DarkText);
     Engine::GameObject& gameButtons = *SceneUi::Element("EndButtons", root, {0.0f, 0.0f}, {1080.0f, 1920.0f});

@@ -1,8 +1,10 @@
-// Cost and points labels: numbers plain or in shorthand between prefix and suffix, and a points label
-// that follows the balance only while it is active.
+// Cost and points labels: numbers plain or in shorthand between prefix and suffix, a points label that
+// follows the balance only while it is active, and the level-reward label read from the level manager.
 #include "toolkit/shared/game_manager/KvGameManager.h"
 #include "toolkit/shared/text/KvCostText.h"
 #include "toolkit/shared/text/KvPoints.h"
+#include "toolkit/shared/text/KvPointsOnLevelCompletion.h"
+#include "toolkit/tests/LevelManagerStatics.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"
@@ -61,6 +63,48 @@ TEST_F(KvLabelsTest, PointsLabelFollowsTheBalanceOnlyWhileActive) {
     EXPECT_EQ(text->GetText(), "Points: 2.5K") << "becoming active again does not refresh it";
     KvGameManager::AddPoints(1);
     EXPECT_EQ(text->GetText(), "Points: 1K");
+}
+
+class KvLevelRewardLabelTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ResetLevelManagerStatics();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        ResetLevelManagerStatics();
+    }
+
+    static KvPointsOnLevelCompletion* MakeLabel(bool updatePointsOnStart) {
+        GameObject* object = GameObject::Create("reward", false);
+        object->AddComponent<Engine::Text>("-");
+        auto* label = object->AddComponent<KvPointsOnLevelCompletion>();
+        label->prefix = "+";
+        label->updatePointsOnStart = updatePointsOnStart;
+        object->SetActive(true);
+        return label;
+    }
+    static std::string Shown(const KvPointsOnLevelCompletion& label) { return label.text->GetText(); }
+};
+
+TEST_F(KvLevelRewardLabelTest, ShowsTheLevelRewardInFullWhenAskedOrAtStartIfSet) {
+    auto* level = GameObject::Create("level")->AddComponent<KvLevelManager>();
+    level->SetPointsOnLevelCompletion(12000);
+    KvPointsOnLevelCompletion* atStart = MakeLabel(true);
+    KvPointsOnLevelCompletion* onCall = MakeLabel(false);
+    Frames(1);
+    EXPECT_EQ(Shown(*atStart), "+12000");
+    EXPECT_EQ(Shown(*onCall), "-");
+    onCall->UpdatePoints();
+    EXPECT_EQ(Shown(*onCall), "+12000");
+}
+
+TEST_F(KvLevelRewardLabelTest, WithoutALevelManagerTheLabelIsUnchanged) {
+    KvPointsOnLevelCompletion* label = MakeLabel(true);
+    Frames(1);
+    EXPECT_EQ(Shown(*label), "-");
+    EXPECT_TRUE(Logged("found no KvLevelManager"));
 }
 
 } // namespace
