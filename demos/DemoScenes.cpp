@@ -4,6 +4,7 @@
 #include "demos/PassengerQueueDemo.h"
 #include "demos/PathFindingDemo.h"
 #include "demos/PlacementDemo.h"
+#include "demos/toolkit_behaviours/ToolkitBehavioursDemo.h"
 #include "demos/toolkit_level/ToolkitLevelFlowScene.h"
 #include "demos/toolkit_level/ToolkitLoadingScene.h"
 #include "demos/toolkit_widgets/ToolkitWidgetsScene.h"
@@ -37,6 +38,7 @@ void DemoScenes::RegisterAll() {
     Add<ToolkitLoadingScene>();
     Add<ToolkitLevelFlowScene>();
     Add<ToolkitWidgetsScene>();
+    Add<ToolkitBehavioursDemo>();
 }
 
 const std::vector<std::string_view>& DemoScenes::Names() {

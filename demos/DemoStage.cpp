@@ -14,8 +14,8 @@ constexpr float kCameraDistance = 25.0f;
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 100.0f;
 // The banner, in the canvas's reference units.
-constexpr glm::vec2 kReference{1080.0f, 1920.0f};
-constexpr float kBannerHeight = 250.0f;
+constexpr glm::vec2 kReference = DemoStage::Reference;
+constexpr float kBannerHeight = DemoStage::BannerHeight;
 constexpr float kInset = 36.0f;
 constexpr int kTitleSize = 52;
 constexpr int kHintSize = 36;
@@ -25,13 +25,8 @@ constexpr Engine::Color kHintColor{0.85f, 0.89f, 1.0f};
 // A strip hanging from the top of its parent, `top` units down.
 Engine::GameObject* TopStrip(const std::string& name, Engine::GameObject& parent, float top, float height,
                              float inset) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, true, &parent.GetTransform());
-    auto* rect = object->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetSizeDelta({-2.0f * inset, height});
-    rect->SetAnchoredPosition({0.0f, -top});
-    return object;
+    return DemoStage::Element(name, parent, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -top},
+                              {-2.0f * inset, height});
 }
 
 Engine::Text* Line(const std::string& name, Engine::GameObject& parent, float top, float height,
@@ -71,16 +66,32 @@ Engine::GameObject* DemoStage::Shape(const std::string& name, Engine::GameObject
     return shape;
 }
 
-Engine::Text* DemoStage::Caption(const std::string& title, const std::string& hint) {
-    Engine::GameObject* root = Engine::GameObject::Create("DemoCaption");
+Engine::Canvas* DemoStage::ScreenCanvas(const std::string& name) {
+    Engine::GameObject* root = Engine::GameObject::Create(name);
     root->AddComponent<Engine::RectTransform>();
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetReferenceResolution(kReference);
-    // Between matching width and height, so the banner neither overflows a narrow window nor shrinks
+    // Between matching width and height, so a banner neither overflows a narrow window nor shrinks
     // away in a wide one.
     canvas->SetMatchWidthOrHeight(0.5f);
+    return canvas;
+}
 
+Engine::GameObject* DemoStage::Element(const std::string& name, Engine::GameObject& parent,
+                                       glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                                       glm::vec2 position, glm::vec2 size) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, true, &parent.GetTransform());
+    auto* rect = object->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::Text* DemoStage::Caption(const std::string& title, const std::string& hint) {
+    Engine::GameObject* root = &ScreenCanvas("DemoCaption")->GetGameObject();
     Engine::GameObject* banner = TopStrip("Banner", *root, 0.0f, kBannerHeight, 0.0f);
     auto* image = banner->AddComponent<Engine::Image>(std::string());
     image->SetColor(kBanner);

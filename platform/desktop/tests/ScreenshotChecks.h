@@ -89,6 +89,28 @@ inline float HueDistance(float a, float b) {
     return std::min(d, 360.0f - d);
 }
 
+// How many pixels of the rectangle [x0, x1] x [y0, y1] (rows from the top, clipped to the picture) carry
+// the hue of (r, g, b) within `tolerance` degrees and a saturation above `minSaturation`, and how many
+// pixels it holds.
+struct HueCount {
+    int matching = 0;
+    int total = 0;
+    [[nodiscard]] float Share() const { return total > 0 ? static_cast<float>(matching) / total : 0.0f; }
+};
+
+inline HueCount CountHue(const Desktop::RgbaImage& image, int x0, int y0, int x1, int y1, float r, float g,
+                         float b, float minSaturation = 0.35f, float tolerance = 20.0f) {
+    const float wantHue = HueSaturation(r, g, b).first;
+    HueCount count;
+    for (int y = std::max(0, y0); y <= std::min(image.height - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(image.width - 1, x1); ++x) {
+            const auto [hue, saturation] = HueSaturation(image.At(x, y));
+            count.matching += saturation > minSaturation && HueDistance(hue, wantHue) < tolerance;
+            ++count.total;
+        }
+    return count;
+}
+
 // Not blank: many distinct colours (at 5 bits a channel) and real contrast in brightness.
 struct PictureSpread {
     std::size_t colours = 0;

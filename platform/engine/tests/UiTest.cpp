@@ -228,6 +228,26 @@ TEST_F(UiTest, ExpandFitsTheReferenceRectangleOnEveryScreenAndFollowsAResize) {
     }
 }
 
+TEST_F(UiTest, ARootCanvasIsPlacedBeforeAnythingUnderItIsLaidOut) {
+    Screen::SetSize(540, 960);
+    Canvas* canvas = MakeCanvas();
+    canvas->GetGameObject().AddComponent<RectTransform>();
+    // A label put at a screen point under a canvas that nothing has laid out yet lands on that point.
+    GameObject* label = GameObject::Create("label", true, &canvas->GetGameObject().GetTransform());
+    label->GetTransform().SetPosition({100, 200, 0});
+    EXPECT_EQ(Rect(*MakeElement("probe", canvas->GetGameObject())).ScreenRect().Center(),
+              glm::vec2(270, 480));
+    EXPECT_EQ(glm::vec2(label->GetTransform().Position()), glm::vec2(100, 200));
+
+    // The screen changes size between frames: the canvas follows before the next frame's game code.
+    Screen::SetSize(1080, 1920);
+    Frames(1);
+    label->GetTransform().SetPosition({300, 400, 0});
+    EXPECT_EQ(canvas->GetTransform().Position(), glm::vec3(540, 960, 0));
+    EXPECT_EQ(canvas->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(glm::vec2(label->GetTransform().Position()), glm::vec2(300, 400));
+}
+
 TEST_F(UiTest, ToggleFiresOncePerRealChangeFromClicksAndCode) {
     Canvas* canvas = MakeCanvas();
     Toggle* toggle = MakeControl<Toggle>("sound", canvas->GetGameObject());

@@ -97,6 +97,12 @@ UiRect Canvas::RootRect() {
 
 void Canvas::OnEnable() {
     Runtime::Current().Get<UiSystem>().Add(*this);
+    PlaceIfRoot();
+}
+
+void Canvas::PlaceIfRoot() {
+    if (_renderMode != Engine::RenderMode::WorldSpace && IsRootCanvas())
+        RootRect();
 }
 
 void Canvas::OnDisable() {

@@ -70,6 +70,10 @@ public:
     // The canvas's rectangle in its own space. A root screen-space canvas is first placed over the
     // screen (position, scale, and the size of its RectTransform when it has one); layout calls this.
     UiRect RootRect();
+    // Places a root screen-space canvas over the screen now, as the UI system does at the start of every
+    // frame and the canvas does when it becomes active, so that world points under it are screen pixels
+    // before anything under it has been laid out (a label made at a screen point, say).
+    void PlaceIfRoot();
 
 protected:
     void OnEnable() override;

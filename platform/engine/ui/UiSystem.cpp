@@ -41,7 +41,17 @@ void Collect(const GameObject& object, const Canvas& group, std::vector<Graphic*
 }
 } // namespace
 
-UiSystem::UiSystem(Runtime&) {}
+UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime) {
+    // Before any game code of the frame: root canvases follow a screen that changed size since the last.
+    _placeHook = runtime.AddPhaseHook(FramePhase::Input, [this] {
+        for (Canvas* canvas : _canvases)
+            canvas->PlaceIfRoot();
+    });
+}
+
+UiSystem::~UiSystem() {
+    _runtime.RemovePhaseHook(FramePhase::Input, _placeHook);
+}
 
 glm::vec2 UiSystem::ScreenSize() {
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

@@ -28,6 +28,9 @@ class Selectable;
 class UiSystem : public RuntimeSystem {
 public:
     explicit UiSystem(Runtime& runtime);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
 
     [[nodiscard]] static glm::vec2 ScreenSize();
 
@@ -72,6 +75,8 @@ public:
     void Remove(Canvas& canvas);
 
 private:
+    Runtime& _runtime;
+    std::size_t _placeHook = 0;
     std::vector<Canvas*> _canvases;
     glm::vec2 _pointer{-1.0f, -1.0f};
     Ref<Selectable> _pressed;
