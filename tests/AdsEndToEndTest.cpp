@@ -125,8 +125,8 @@ TEST_F(AdsEndToEndTest, ExtraTimeFromTheTimeOutPanel) {
 
 TEST_F(AdsEndToEndTest, DoubledRewardAfterAWin) {
     Prefs::SetInt(Keys::Coins, 40);
-    // The doubled offer starts above stored level 10.
-    Prefs::SetInt(Keys::CurrentLevelNumber, 12);
+    // The doubled offer starts above stored level 10 (13 opens no booster pop-up over the results).
+    Prefs::SetInt(Keys::CurrentLevelNumber, 13);
     Boot();
     StartLevel();
     // The level flow reports the win as it does when the last passenger sits.

@@ -40,11 +40,12 @@ namespace {
 // Level 6 is where the jump unlocks. Its blue passenger goes at once to the blue block on the entrance
 // cell; the green one behind it is next on the front tile, and is told to act a quarter of a second
 // later, so the jump armed at the start is armed for green: the green block lights, the red ones not.
+// The green block stands on the cell the tutorial's hand points at.
 constexpr int JumpLevel = 6;
 constexpr glm::ivec3 BlueBlock{0, 0, 0};
 constexpr glm::ivec3 RedBlock{1, 0, 0};
 constexpr glm::ivec3 OtherRedBlock{2, 0, 0};
-constexpr glm::ivec3 GreenBlock{2, 0, 1};
+constexpr glm::ivec3 GreenBlock{2, 0, 5};
 
 enum class Payment { TutorialFreeUse, Stock, Coins };
 
@@ -129,6 +130,13 @@ TEST_P(JumpBoosterEndToEndTest, PaidArmedTappedAndBackToDragging) {
     EXPECT_EQ(Prefs::GetString(Keys::JumpTutorial), Keys::TutorialDone);
     EXPECT_EQ(Prefs::GetInt(Keys::JumpPower), c.stockAfter);
     EXPECT_EQ(Prefs::GetInt(Keys::Coins), c.coinsAfter);
+    if (c.payment == Payment::TutorialFreeUse) {
+        // The tutorial's hand points at the block to tap.
+        const Engine::GameObject* hand = boosters->tapOnSeat.Get();
+        ASSERT_TRUE(hand->ActiveInHierarchy());
+        const glm::vec2 block = InputDriver::ScreenOf(BlockMiddle(GreenBlock));
+        EXPECT_LT(glm::distance(glm::vec2(hand->GetTransform().Position()), block), 100.0f);
+    }
     Seconds(0.6); // the pop-up has closed, and the hint's delay has run out
     EXPECT_EQ(StatesHandler::UiState(), UIStates::Gameplay);
     EXPECT_EQ(boosters->hintTutorialPnl.Get()->ActiveSelf(), c.payment == Payment::TutorialFreeUse);

@@ -15,9 +15,11 @@
 #include "game/scripts/seats/GridObject.h"
 #include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Assets.h"
 #include "engine/data/Prefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/InputDriver.h"
@@ -28,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using InteractiveComponents::GameplayController;
@@ -110,6 +114,32 @@ TEST_F(ShellEndToEndTest, WinContinueAndPlayTheNextLevel) {
     EXPECT_EQ(clock->gameTimeTxt.Get()->GetText(), "00:30") << "level 3's own time, set at its set-up";
     EXPECT_FALSE(clock->levelCompletePanel.Get()->ActiveSelf());
     EXPECT_EQ(ErrorLines(), "") << "no error on the way";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellEndToEndTest, PrivacyOpensTheShippedPrivacyText) {
+    Prefs::SetString(Keys::FirstLaunch, Keys::FirstLaunchValue);
+    Prefs::SetInt(Keys::CurrentLevelNumber, 2);
+    Boot();
+    Engine::Application::ClearOpenedUrls();
+    Engine::Button* privacy = ButtonNamed(*ui->mainMenu.Get(), "PrivacyButton");
+    ASSERT_NE(privacy, nullptr);
+    ASSERT_TRUE(UiDriver::Click(*privacy));
+
+    ASSERT_EQ(Engine::Application::OpenedUrls().size(), 1u);
+    const std::string& link = Engine::Application::OpenedUrls().front();
+    EXPECT_TRUE(Engine::Application::IsOpenableLink(link)) << link;
+    EXPECT_EQ(link, Engine::Assets::FileLink(BootScene::PrivacyPolicyAsset).value_or("?"));
+    // The text says what the game keeps and where.
+    std::ifstream file(Engine::Assets::Root() / BootScene::PrivacyPolicyAsset);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* topic :
+         {"on this device", "progress", "coins and hearts", "settings", "Ads", "Analytics"})
+        EXPECT_NE(text.find(topic), std::string::npos) << topic;
+    EXPECT_EQ(ErrorLines(), "");
 }
 
 } // namespace

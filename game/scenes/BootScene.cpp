@@ -13,6 +13,7 @@
 #include "toolkit/systems/in_app_review/KvInAppReviewManager.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/data/Assets.h"
 
 #include <string>
 
@@ -26,7 +27,11 @@ void BootScene::Build() {
 
     // Run-long managers first: everything after them may raise state changes or ask the controller.
     Engine::GameObject::Create("StatesHandler")->AddComponent<StatesHandler>();
-    Engine::GameObject::Create("CabinoraGameController")->AddComponent<CabinoraGameController>();
+    auto* controller =
+        Engine::GameObject::Create("CabinoraGameController")->AddComponent<CabinoraGameController>();
+    // The privacy text ships with the game and opens from the asset folder (the only local files the
+    // link opener hands to the system); without it the button opens nothing, with the loader's error.
+    controller->privacyPolicy = Engine::Assets::FileLink(PrivacyPolicyAsset).value_or("");
     BuildHeartsAndBoostersServices();
     BuildAdsAndAnalyticsServices();
     // Answers the menu's review request at level 5; it prepares the store's flow as it starts.

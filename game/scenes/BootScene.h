@@ -11,6 +11,8 @@ public:
     static constexpr std::string_view Name = "Boot";
     // Seconds the loading bar takes to fill.
     static constexpr int LoadingTime = 3;
+    // The privacy text the menu's Privacy button opens, under the asset folder.
+    static constexpr std::string_view PrivacyPolicyAsset = "Privacy/PrivacyPolicy.html";
 
     static void Register();
     static void Build();

@@ -21,6 +21,8 @@
 #include "engine/data/Prefs.h"
 #include "engine/testing/UiDriver.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +272,19 @@ TEST_F(GameplayControllerTest, AWonLevelAdvancesOnceAndShowsTheResultsAfterOneAn
     clock->ContinueGame2x();
     EXPECT_EQ(Prefs::GetInt(Keys::Coins), 280);
     EXPECT_EQ(ads.Count(KvAdEvents::ShowInterstitial), 1);
+}
+
+TEST_F(GameplayControllerTest, ARewardOnABalanceNearTheLimitSaturates) {
+    constexpr int limit = std::numeric_limits<int32_t>::max();
+    Prefs::SetInt(Keys::Coins, limit - 100);
+    StartLevel(60);
+    LevelHandler::LevelComplete();
+    Seconds(1.6);
+    clock->ContinueGame2x();
+    EXPECT_EQ(Prefs::GetInt(Keys::Coins), limit);
+    clock->levelCompleteCoinsTxt.Get()->SetText(std::to_string(limit - 5));
+    clock->UpdateLevelCoins(10);
+    EXPECT_EQ(clock->levelCompleteCoinsTxt.Get()->GetText(), std::to_string(limit));
 }
 
 struct LevelCoinsRow {

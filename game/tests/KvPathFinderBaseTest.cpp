@@ -95,4 +95,22 @@ TEST(KvPathFinderBaseTest, DetourAroundAWall) {
     EXPECT_EQ(Cells(*path), (CellList{{0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}));
 }
 
+TEST(KvPathFinderBaseTest, AnEqualCostReReachKeepsTheFirstParent) {
+    // Around the walls from (0,2) to (0,0) two ten-step paths tie. (1,3) is first reached from (0,3) and
+    // then again, at the same cost, from (1,2): only a strictly lower cost may re-parent it, so the path
+    // keeps going up first; re-parenting on a tie would send it right first.
+    //   row 3  . . . .
+    //   row 2  S . # .
+    //   row 1  # # . .
+    //   row 0  T . . .
+    Finder f(4, 4);
+    for (auto [c, r] : CellList{{0, 1}, {1, 1}, {2, 2}})
+        f.Grid.At(c, r).isWalkable = false;
+    auto path = f.FindPath(f.Grid.At(0, 2), f.Grid.At(0, 0), false);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(Cells(*path),
+              (CellList{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}, {2, 0}, {1, 0}, {0, 0}}));
+    EXPECT_EQ(f.Grid.At(1, 3).parent, &f.Grid.At(0, 3));
+}
+
 } // namespace

@@ -34,7 +34,7 @@ void LinkOpener::Install() {
 }
 
 std::vector<std::string> LinkOpener::CommandFor(const std::string& url) {
-    if (!Engine::Application::IsWebLink(url))
+    if (!Engine::Application::IsOpenableLink(url))
         return {};
     return {"xdg-open", url};
 }
@@ -43,7 +43,8 @@ void LinkOpener::Open(const std::string& url) {
     Reap();
     std::vector<std::string> command = CommandFor(url);
     if (command.empty()) {
-        Engine::Log::Warning("Link not opened (only http and https links are): " + url);
+        Engine::Log::Warning("Link not opened (only http and https links and the game's own files are): " +
+                             url);
         return;
     }
     std::vector<char*> argv;

@@ -1,6 +1,7 @@
-// LinkOpener: how the desktop opens the links the game records. Only plain http and https addresses go
-// out, to xdg-open, started directly (no shell) with the address as its one argument, so nothing in a
-// link can be read as a command.
+// LinkOpener: how the desktop opens the links the game records. Only plain http and https addresses and
+// file:// links to files inside the game's asset folder (its shipped privacy text) go out, to xdg-open,
+// started directly (no shell) with the address as its one argument, so nothing in a link can be read as
+// a command, and no link can open a file the game does not ship.
 #pragma once
 
 #include <string>

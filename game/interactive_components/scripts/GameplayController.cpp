@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/util/Format.h"
+#include "engine/util/Numbers.h"
 #include "engine/util/Parse.h"
 
 #include <memory>
@@ -432,7 +433,9 @@ void GameplayController::ContinueGame2x() {
 
 void GameplayController::PayReward() {
     const int reward = LevelReward * multiplyer;
-    Engine::Prefs::SetInt(Keys::Coins, Engine::Prefs::GetInt(Keys::Coins, 0) + reward);
+    // A balance near the 32-bit limit saturates rather than wrapping to a negative one.
+    Engine::Prefs::SetInt(Keys::Coins,
+                          Engine::Numbers::SaturatingAdd(Engine::Prefs::GetInt(Keys::Coins, 0), reward));
     Engine::Prefs::Save();
     UILauncher::UpdateCoins();
     RaiseCoinEconomy(reward, "Level Complete Reward");
@@ -453,7 +456,7 @@ void GameplayController::UpdateLevelCoins(int coins) {
     if (!shown)
         return;
     if (*shown.value < Engine::Prefs::GetInt(Keys::Coins, 0))
-        label->SetText(std::to_string(*shown.value + coins));
+        label->SetText(std::to_string(Engine::Numbers::SaturatingAdd(*shown.value, coins)));
 }
 
 } // namespace InteractiveComponents

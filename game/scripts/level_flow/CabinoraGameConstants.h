@@ -34,7 +34,8 @@ struct CabinoraGameConstants {
         static constexpr std::string_view JumpTutorial = "JumpTutorial";
         static constexpr std::string_view TutorialDone = "Done";
 
-        // End times as local date text in the current culture; absent while no timer runs.
+        // End times as date text: ISO 8601 with the local UTC offset (LivesTimeText::WriteDate; the
+        // current culture's general form still reads); absent while no timer runs.
         static constexpr std::string_view RefillTimer = "RefillTimer";
         static constexpr std::string_view InfinityTimer = "InfinityTimer";
     };

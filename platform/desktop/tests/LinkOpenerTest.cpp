@@ -1,5 +1,7 @@
-// Links go to xdg-open as one argument, and only web links go at all.
+// Links go to xdg-open as one argument, and only web links and the game's own files go at all.
 #include "desktop/LinkOpener.h"
+
+#include "engine/data/Assets.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,12 @@ TEST(LinkOpenerTest, OtherSchemesAreRefused) {
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-https://x", "",
                             "market://details?id=1", "https://a b"})
         EXPECT_TRUE(LinkOpener::CommandFor(url).empty()) << url;
+}
+
+TEST(LinkOpenerTest, TheGamesOwnPrivacyTextGoesOutAsAFileLink) {
+    const std::optional<std::string> link = Engine::Assets::FileLink("Privacy/PrivacyPolicy.html");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(LinkOpener::CommandFor(*link), (std::vector<std::string>{"xdg-open", *link}));
 }
 
 } // namespace

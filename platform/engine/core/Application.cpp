@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/Assets.h"
 
 #include <cctype>
 
@@ -58,13 +59,19 @@ bool Application::IsWebLink(const std::string& url) {
     return true;
 }
 
+bool Application::IsOpenableLink(const std::string& url) {
+    return IsWebLink(url) || Assets::IsAssetFileLink(url);
+}
+
 void Application::OpenURL(const std::string& url) {
     State().urls.push_back(url);
     if (State().opener) {
-        if (IsWebLink(url))
+        if (IsOpenableLink(url))
             State().opener(url);
         else
-            Log::Warning("Not opening a link that is not an http or https address: " + url);
+            Log::Warning("Not opening a link that is neither an http or https address nor a file of the "
+                         "game's assets: " +
+                         url);
     }
 }
 

@@ -19,12 +19,16 @@ public:
     [[nodiscard]] static int SleepTimeoutSetting();
     static void SetSleepTimeout(int value);
 
-    // Links are recorded; the desktop front end opens http and https ones in the user's browser.
+    // Links are recorded; the front end's opener gets the openable ones (the desktop hands them to the
+    // user's browser).
     static void OpenURL(const std::string& url);
     [[nodiscard]] static const std::vector<std::string>& OpenedUrls();
     static void ClearOpenedUrls();
-    // A link is safe to hand to the system only when it is a plain http or https address.
+    // A plain http or https address.
     [[nodiscard]] static bool IsWebLink(const std::string& url);
+    // A link safe to hand to the system: a web link, or a file:// link to a file of the game's own
+    // assets (Assets::IsAssetFileLink), such as the shipped privacy text.
+    [[nodiscard]] static bool IsOpenableLink(const std::string& url);
 
     // Set by the front end: how a recorded link is really opened.
     using LinkOpener = void (*)(const std::string& url);

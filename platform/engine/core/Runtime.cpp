@@ -741,7 +741,10 @@ GameObject* InstantiateImpl(const std::string& templateName, Transform* parent, 
             root->GetTransform().SetRotation(*rotation);
         (*builder)(*root);
     } catch (const std::exception& e) {
-        Log::Error("Instantiate '" + templateName + "' failed: " + e.what());
+        // A half-built tree would wake with parts missing: it goes before anything of it has woken.
+        Log::Error("Instantiate '" + templateName + "' failed: " + e.what() + "; nothing was made");
+        DestroyImmediate(root);
+        root = nullptr;
     }
     rt.EndConstruction();
     return root;

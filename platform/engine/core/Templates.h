@@ -1,5 +1,6 @@
 // Templates: registered builders that make a fresh object tree. Instantiate runs one and then wakes
-// the whole tree at once, so components find their siblings in Awake.
+// the whole tree at once, so components find their siblings in Awake. A builder that throws makes
+// nothing: the part it built is destroyed unwoken and Instantiate returns null, with an error.
 #pragma once
 
 #include <functional>

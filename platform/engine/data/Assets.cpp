@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -99,6 +100,104 @@ std::optional<std::string> Assets::Normalise(std::string_view path) {
     if (!key.ends_with(".json"))
         key += ".json";
     return key;
+}
+
+namespace {
+
+constexpr std::string_view FileScheme = "file://";
+
+bool Unreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
+}
+
+std::string PercentEncode(const std::string& text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (Unreserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+int HexDigit(char h) {
+    if (h >= '0' && h <= '9')
+        return h - '0';
+    if (h >= 'A' && h <= 'F')
+        return h - 'A' + 10;
+    if (h >= 'a' && h <= 'f')
+        return h - 'a' + 10;
+    return -1;
+}
+
+// Nothing when the text holds a character that should have been encoded, or a broken escape.
+std::optional<std::string> PercentDecode(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '%') {
+            if (i + 2 >= text.size())
+                return std::nullopt;
+            const int high = HexDigit(text[i + 1]);
+            const int low = HexDigit(text[i + 2]);
+            const int decoded = high * 16 + low;
+            if (high < 0 || low < 0 || decoded < 0x20 || decoded == 0x7f)
+                return std::nullopt;
+            out += static_cast<char>(decoded);
+            i += 2;
+        } else if (Unreserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// The canonical path of a regular file that lies inside the canonical asset root; nothing otherwise.
+std::optional<fs::path> FileInsideRoot(const fs::path& file) {
+    std::error_code ec;
+    const fs::path root = fs::canonical(Assets::Root(), ec);
+    if (ec)
+        return std::nullopt;
+    const fs::path found = fs::canonical(file, ec);
+    if (ec || !fs::is_regular_file(found, ec) || ec)
+        return std::nullopt;
+    const auto [rootEnd, foundAt] = std::mismatch(root.begin(), root.end(), found.begin(), found.end());
+    if (rootEnd != root.end() || foundAt == found.end())
+        return std::nullopt;
+    return found;
+}
+
+} // namespace
+
+std::optional<std::string> Assets::FileLink(std::string_view path) {
+    const auto parts = Parts(path);
+    const std::optional<fs::path> file =
+        parts && !parts->empty() ? FileInsideRoot(Root() / Join(*parts)) : std::nullopt;
+    if (!file) {
+        Log::Error("Asset link '" + std::string(path) + "' names no file inside the asset folder");
+        return std::nullopt;
+    }
+    return std::string(FileScheme) + PercentEncode(file->generic_string());
+}
+
+bool Assets::IsAssetFileLink(const std::string& url) {
+    if (!url.starts_with(FileScheme))
+        return false;
+    const std::optional<std::string> path = PercentDecode(std::string_view(url).substr(FileScheme.size()));
+    if (!path || path->empty() || path->front() != '/')
+        return false;
+    // ".." is refused outright, even where it would resolve back inside.
+    for (const fs::path& part : fs::path(*path))
+        if (part == "..")
+            return false;
+    return FileInsideRoot(*path).has_value();
 }
 
 std::vector<std::string> Assets::List(std::string_view folder) {

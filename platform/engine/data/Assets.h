@@ -40,6 +40,15 @@ public:
     [[nodiscard]] static const std::filesystem::path& Root();
     static void ClearCache();
 
+    // A link to a file shipped under the asset root, for a document the platform opens on its own
+    // ("Privacy/PrivacyPolicy.html"): a file:// URL of its absolute path, percent-encoded; nothing (and
+    // an error) when the path leaves the root or names no regular file.
+    [[nodiscard]] static std::optional<std::string> FileLink(std::string_view path);
+    // Whether a link is a file:// URL of a regular file inside the asset root, which is the only kind of
+    // local file the game hands to the system to open: a link elsewhere, with "..", with characters
+    // that need encoding left raw, or to a missing file is not.
+    [[nodiscard]] static bool IsAssetFileLink(const std::string& url);
+
     // "Levels/" -> {"Levels/Level_01.json", ...}; empty (and a warning) when the folder is missing.
     [[nodiscard]] static std::vector<std::string> List(std::string_view folder);
 

@@ -2,6 +2,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/AssetRef.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 #include "engine/tests/ScratchFolder.h"
@@ -147,6 +148,37 @@ TEST_F(AssetsTest, PathsOutsideTheRootAndMissingFoldersAreRefused) {
     EXPECT_TRUE(Assets::LoadAll<SeatBlock>("../").empty());
     EXPECT_TRUE(Assets::LoadAll<SeatBlock>("Quests/").empty());
     EXPECT_TRUE(Log::Contains("not found", LogLevel::Warning));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AssetsTest, FileLinksReachOnlyRegularFilesInsideTheAssetFolder) {
+    _folder.Write("Privacy/Privacy Policy.html", "<p>policy</p>");
+    _folder.Write("Privacy/Notes.txt", "x");
+    const std::optional<std::string> link = Assets::FileLink("Privacy/Privacy Policy.html");
+    ASSERT_TRUE(link);
+    const std::string canonical = std::filesystem::canonical(_folder.Path()).generic_string();
+    EXPECT_EQ(*link, "file://" + canonical + "/Privacy/Privacy%20Policy.html");
+    EXPECT_TRUE(Assets::IsAssetFileLink(*link));
+    EXPECT_TRUE(Application::IsOpenableLink(*link));
+
+    EngineTest::ScratchFolder outside;
+    outside.Write("secret.txt", "x");
+    // A link inside the folder that leads out of it.
+    std::filesystem::create_symlink(outside / "secret.txt", _folder / "Privacy/Shortcut.txt");
+    const std::string root = "file://" + canonical;
+    for (const std::string& refused :
+         {"file://" + std::filesystem::canonical(outside.Path()).generic_string() + "/secret.txt",
+          root + "/Privacy/../Privacy/Notes.txt", root + "/Privacy/Privacy Policy.html", root + "/Privacy",
+          root + "/Privacy/Missing.html", root + "/Privacy/Shortcut.txt", root + "/Privacy/Notes.txt%0A",
+          root + "/Privacy/Notes.txt%2", std::string("file://relative/Notes.txt"), std::string("https-less"),
+          root})
+        EXPECT_FALSE(Assets::IsAssetFileLink(refused)) << refused;
+    EXPECT_FALSE(Assets::FileLink("../secret.txt"));
+    EXPECT_FALSE(Assets::FileLink("Privacy/Missing.html"));
+    EXPECT_TRUE(Log::Contains("names no file inside the asset folder", LogLevel::Error));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/testing/EngineFixture.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,22 @@ TEST_F(LifecycleTest, InstantiateWakesTheWholeTreeAfterItIsBuilt) {
     EXPECT_EQ(g->GetTransform().Position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(Take(), (Calls{"built", "root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
     EXPECT_NE(g->GetComponentInChildren<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, ABuilderThatThrowsLeavesNothingBehind) {
+    Templates::Register("LifecycleBroken", [](GameObject& root) {
+        root.AddComponent<Recorder>("root");
+        GameObject::Create("child", true, &root.GetTransform())->AddComponent<Recorder>("child");
+        throw std::runtime_error("no mesh");
+    });
+    Recorder* parent = Make("parent");
+    Frames(1);
+    Take();
+    EXPECT_EQ(Instantiate("LifecycleBroken", &parent->GetTransform()), nullptr);
+    EXPECT_TRUE(Logged("Instantiate 'LifecycleBroken' failed: no mesh"));
+    EXPECT_EQ(Take(), Calls{}) << "no part of the tree woke, nor was told it is destroyed";
+    EXPECT_TRUE(parent->GetTransform().Children().empty());
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true), (std::vector<Recorder*>{parent}));
 }
 
 class Thrower : public Behaviour {

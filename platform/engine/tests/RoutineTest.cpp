@@ -38,6 +38,14 @@ Routine WaitThen(float seconds, bool real, bool* done) {
     *done = true;
 }
 
+// Logs the word after each of its next frames.
+Routine LogAfterFrames(std::vector<std::string>* log, std::string word, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame();
+        log->push_back(word);
+    }
+}
+
 TEST_F(RoutineTest, StartingRunsToTheFirstWaitAndDeactivationStopsIt) {
     Host* h = MakeHost();
     int ticks = 0;
@@ -212,18 +220,42 @@ TEST_F(RoutineTest, EventCallsWalkASnapshotAndRemovalTakesEffectNextCall) {
 }
 
 TEST_F(RoutineTest, EventSkipsADestroyedComponentSubscriber) {
+    // The calls are counted outside the subscribers, so a call into a destroyed one shows in the count
+    // even where reaching freed memory would go unnoticed.
+    static std::vector<std::string> calls;
+    calls.clear();
     struct Sub : Behaviour {
-        int hits = 0;
-        void Hit() { ++hits; }
+        void Hit() { calls.push_back(GetGameObject().Name()); }
     };
     Event<> e;
-    Sub* s = GameObject::Create("s")->AddComponent<Sub>();
-    e.Add(s, &Sub::Hit);
+    Sub* gone = GameObject::Create("gone")->AddComponent<Sub>();
+    Sub* kept = GameObject::Create("kept")->AddComponent<Sub>();
+    e.Add(gone, &Sub::Hit);
+    e.Add(kept, &Sub::Hit);
     e.Invoke();
-    EXPECT_EQ(s->hits, 1);
-    DestroyImmediate(&s->GetGameObject());
-    e.Invoke(); // must not touch freed memory
-    SUCCEED();
+    EXPECT_EQ(calls, (std::vector<std::string>{"gone", "kept"}));
+    DestroyImmediate(&gone->GetGameObject());
+    calls.clear();
+    e.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(RoutineTest, ARoutineResumesAfterTheFramesUpdatesAndBeforeItsLateUpdates) {
+    // Frame order: every Update, then the routines whose wait is over, then every LateUpdate.
+    static std::vector<std::string> order;
+    order.clear();
+    struct Stepper : Behaviour {
+        void Update() override { order.push_back("update"); }
+        void LateUpdate() override { order.push_back("late"); }
+    };
+    Stepper* first = GameObject::Create("first")->AddComponent<Stepper>();
+    GameObject::Create("second")->AddComponent<Stepper>();
+    Frames(1);
+    first->StartRoutine(LogAfterFrames(&order, "routine", 2));
+    order.clear();
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "update", "routine", "late", "late", "update",
+                                               "update", "routine", "late", "late"}));
 }
 
 TEST_F(RoutineTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
