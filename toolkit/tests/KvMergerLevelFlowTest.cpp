@@ -10,6 +10,7 @@
 #include "toolkit/systems/merger_api/KvMergerLevelCompletePanel.h"
 #include "toolkit/systems/merger_api/KvMergerLevelFailedPanel.h"
 #include "toolkit/systems/merger_api/KvMergerLevelManager.h"
+#include "toolkit/systems/merger_api/KvMergerLoading.h"
 #include "toolkit/systems/merger_api/KvMergerSpawnPoints.h"
 #include "toolkit/tests/LevelManagerStatics.h"
 #include "toolkit/tests/MergeBoard.h"
@@ -22,6 +23,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/InputDriver.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -415,6 +417,43 @@ TEST_F(KvMergerLevelFlowTest, TheTestKeysSendTheFightBeforeThePurchaseAndPayNoth
     EXPECT_EQ(spy.order, (std::vector<std::string>{"fight", "purchase"}));
     EXPECT_EQ(level.base->GetFilledTilesCount(), 1) << "the purchase went to the player's base";
     EXPECT_EQ(KvGameManager::Points(), 100);
+}
+
+TEST_F(KvMergerLevelFlowTest, TheLoadingBarFadesInAndShowsTheBuildingWhenItCompletes) {
+    Engine::GameObject* root = Engine::GameObject::Create("Loading", false);
+    auto* fade = Engine::GameObject::Create("Fade", false)->AddComponent<KvFadePanel>();
+    fade->image = fade->GetGameObject().AddComponent<Engine::Image>();
+    auto* loading = root->AddComponent<KvMergerLoading>();
+    loading->slider = root->AddComponent<Engine::Slider>();
+    loading->sliderHandle = root->AddComponent<Engine::Image>();
+    loading->buildingImage = Engine::GameObject::Create("Building")->AddComponent<Engine::Image>();
+    loading->buildingImage->SetSprite("SmallHouse");
+    loading->bigBuilding = "BigHouse";
+    loading->fadePanel = fade;
+    root->SetActive(true);
+    EXPECT_FLOAT_EQ(fade->image->Color().a, 1.0f) << "from black";
+    Seconds(0.6);
+    EXPECT_FALSE(fade->GetGameObject().ActiveSelf()) << "faded out, then hidden";
+
+    KvLoadingEvent::UpdateProgress(0.5f);
+    EXPECT_EQ(loading->buildingImage->Sprite(), "SmallHouse");
+    KvLoadingEvent::UpdateProgress(0.995f);
+    EXPECT_FALSE(loading->sliderHandle->Enabled());
+    EXPECT_EQ(loading->buildingImage->Sprite(), "BigHouse");
+    Seconds(0.45);
+    EXPECT_FALSE(fade->GetGameObject().ActiveSelf());
+    Seconds(0.1);
+    EXPECT_TRUE(fade->GetGameObject().ActiveSelf()) << "half a second later the fade-in starts";
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(fade->image->Color().a, 1.0f);
+
+    // Reactivated, it completes again: the completion is subscribed once per activation.
+    root->SetActive(false);
+    root->SetActive(true);
+    loading->buildingImage->SetSprite("SmallHouse");
+    KvLoadingEvent::UpdateProgress(1.0f);
+    EXPECT_EQ(loading->buildingImage->Sprite(), "BigHouse");
+    EXPECT_EQ(loading->onProgressComplete.Count(), 1u);
 }
 
 } // namespace
