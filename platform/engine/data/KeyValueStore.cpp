@@ -1,11 +1,15 @@
-// SQLite side of the key-value store: opening with recovery from bad files, loading, and the batched
-// end-of-frame write.
+// SQLite side of the key-value store: judging a file before opening it, recovery from damaged files,
+// loading, and the batched end-of-frame write.
 #include "engine/data/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/StoreFiles.h"
+#include "engine/data/StoreSalvage.h"
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <fstream>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -16,12 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* CreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
-constexpr const char* SelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* Upsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* DeleteOne = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* DeleteEvery = "DELETE FROM prefs";
+// Enough of the integrity report to say what is wrong; the check stops there.
+constexpr int IntegrityReportRows = 8;
 
 // Failures that say nothing about the file's content: the file is left where it is.
 bool IsEnvironmentFailure(int code) {
@@ -41,45 +44,56 @@ bool IsEnvironmentFailure(int code) {
     }
 }
 
+bool IsDamage(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
 std::string Quoted(const fs::path& path) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::string + "'".
     return std::string("'").append(path.string()).append("'");
 }
 
-fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
-    fs::path result = path;
-    result += suffix;
-    return result;
+// The header's read and write format versions: 1 for a rollback journal, 2 for WAL. Anything else is
+// a file of a later format, or not the store's own; SQLite would open it read-only or not at all.
+std::optional<std::string> HeaderProblem(const std::string& location) {
+    std::ifstream in(location, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header))
+        return std::nullopt; // empty or short: SQLite judges that itself
+    for (int at : {18, 19}) {
+        const int version = static_cast<unsigned char>(header[at]);
+        if (version != 1 && version != 2)
+            return std::string("the header gives format version ") + std::to_string(version);
+    }
+    return std::nullopt;
 }
 
-// Renames the file and its log aside under the first free "<file>.corrupt-<n>", so the pair stays
-// openable for a post-mortem. The shared-memory index is rebuilt by SQLite and simply removed.
-std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
-    std::error_code ec;
-    fs::path aside;
-    for (int n = 1;; ++n) {
-        aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
-        if (!fs::exists(aside, ec) && !fs::exists(WithSuffix(aside, "-wal"), ec))
-            break;
-    }
-    fs::rename(file, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
-    for (const char* suffix : {"-wal", "-journal"}) {
-        fs::path companion = WithSuffix(file, suffix);
-        if (fs::exists(companion, ec)) {
-            fs::rename(companion, WithSuffix(aside, suffix), ec);
-            if (ec)
-                fs::remove(companion, ec);
-        }
-    }
-    fs::remove(WithSuffix(file, "-shm"), ec);
-    return aside;
+// Steps a cached statement once and makes it ready for the next use.
+int StepOnce(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc;
 }
 
-void Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n')
+            c = ' ';
+    if (text.size() > 200)
+        text = text.substr(0, 200) + "...";
+    return text;
+}
+
+} // namespace
+
+void KeyValueStore::DbClose::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void KeyValueStore::StatementFinalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+void KeyValueStore::BindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
@@ -95,13 +109,7 @@ void Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
         value);
 }
 
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-    int size = sqlite3_column_bytes(statement, column);
-    return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
-}
-
-SqlValue Column(sqlite3_stmt* statement, int column) {
+SqlValue KeyValueStore::ColumnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
         return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
@@ -110,61 +118,134 @@ SqlValue Column(sqlite3_stmt* statement, int column) {
     case SQLITE_NULL:
         return nullptr;
     default:
-        return ColumnText(statement, column);
+        return ColumnBytes(statement, column);
     }
 }
 
-// Steps a cached statement once and makes it ready for the next use.
-int StepOnce(sqlite3_stmt* statement) {
-    int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    return rc;
-}
-
-} // namespace
-
-void KeyValueStore::DbClose::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
-void KeyValueStore::StatementFinalize::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+std::string KeyValueStore::ColumnBytes(sqlite3_stmt* statement, int column) {
+    // Text through the UTF-8 accessor, so text of a file in another encoding still reads as UTF-8.
+    const bool text = sqlite3_column_type(statement, column) == SQLITE_TEXT;
+    const void* bytes = text ? static_cast<const void*>(sqlite3_column_text(statement, column))
+                             : sqlite3_column_blob(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return bytes && size > 0 ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                             : std::string();
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
-    std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+    if (StoreFiles::TidyScratch(file))
+        Log::Warning("Key-value store " + Quoted(file) +
+                     ": finished replacing a damaged store that was interrupted last run");
     std::error_code ec;
-    const bool existed = fs::exists(file, ec);
-    auto failure = store->Connect(file.string());
-    if (!failure) {
-        store->_file = file;
-        return store;
-    }
-    store->Disconnect();
-    std::string reason = failure->reason;
-    if (existed && failure->fileAtFault) {
-        std::string moveError;
-        if (auto aside = MoveAside(file, moveError)) {
-            Log::Error("Key-value store " + Quoted(file) + " is unreadable (" + reason + "); moved it to " +
-                       Quoted(*aside) + " and started a fresh store");
-            failure = store->Connect(file.string());
-            if (!failure) {
-                store->_file = file;
-                return store;
-            }
-            store->Disconnect();
-            reason = failure->reason;
-        } else {
-            reason += "; moving it aside failed: " + moveError;
+    if (!fs::exists(file, ec)) {
+        if (StoreFiles::HasLogs(file)) {
+            // A log or journal with no database is all that is left of one; it must not be replayed into
+            // the fresh store, and it is kept for whoever wants to look.
+            std::string error;
+            if (auto aside = StoreFiles::MoveAside(file, error))
+                Log::Error("Key-value store " + Quoted(file) +
+                           " is missing but its log is there; moved the log to " + Quoted(*aside) +
+                           " and started a fresh store");
+            else
+                StoreFiles::Remove(file);
         }
+        return Attach(file);
     }
-    Log::Error("Key-value store " + Quoted(file) + " could not be opened (" + reason +
-               "); keys are kept in memory only");
-    return OpenInMemory();
+
+    const fs::path copy = StoreFiles::CheckCopy(file);
+    std::string copyError;
+    if (!StoreFiles::CopyWithLogs(file, copy, copyError)) {
+        StoreFiles::Remove(copy);
+        Log::Error("Key-value store " + Quoted(file) + " could not be checked (" + copyError +
+                   "); it is left as it is and keys are kept in memory only");
+        return OpenInMemory();
+    }
+    std::unique_ptr<KeyValueStore> probe(new KeyValueStore());
+    std::vector<StoredRow> rows;
+    const auto failure = probe->Connect(copy.string(), true, rows);
+    if (!failure) {
+        probe.reset();
+        StoreFiles::Remove(copy);
+        return Attach(file);
+    }
+    if (!failure->fileAtFault) {
+        probe.reset();
+        StoreFiles::Remove(copy);
+        Log::Error("Key-value store " + Quoted(file) + " could not be checked (" + failure->reason +
+                   "); it is left as it is and keys are kept in memory only");
+        return OpenInMemory();
+    }
+    StoreSalvage salvage;
+    salvage.prefs = std::move(rows);
+    salvage.ReadOtherTables(probe->_db.get());
+    probe.reset();
+    StoreFiles::Remove(copy);
+    return Recover(file, std::move(salvage), failure->reason);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Attach(const fs::path& file) {
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+    std::vector<StoredRow> rows;
+    if (auto failure = store->Connect(file.string(), false, rows)) {
+        Log::Error("Key-value store " + Quoted(file) + " could not be opened (" + failure->reason +
+                   "); keys are kept in memory only");
+        return OpenInMemory();
+    }
+    store->_file = file;
+    store->Adopt(rows);
+    return store;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Recover(const fs::path& file, StoreSalvage salvage,
+                                                      const std::string& reason) {
+    const std::string damaged = "Key-value store " + Quoted(file) + " is damaged (" + reason + ")";
+    // Written whole before the damaged file moves, so a failure here leaves everything as it was.
+    const fs::path rebuild = StoreFiles::Rebuild(file);
+    std::string error;
+    if (!salvage.WriteFile(rebuild, error)) {
+        StoreFiles::Remove(rebuild);
+        Log::Error(damaged + "; a fresh store could not be written (" + error +
+                   "); the file is left as it is and keys are kept in memory only");
+        return InMemoryWith(salvage.prefs);
+    }
+    const auto aside = StoreFiles::MoveAside(file, error);
+    if (!aside) {
+        StoreFiles::Remove(rebuild);
+        Log::Error(damaged + "; it could not be moved aside (" + error + "); keys are kept in memory only");
+        return InMemoryWith(salvage.prefs);
+    }
+    std::error_code ec;
+    fs::rename(rebuild, file, ec);
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+    std::vector<StoredRow> rows;
+    std::optional<ConnectFailure> failure;
+    if (ec)
+        failure = ConnectFailure{ec.message(), false};
+    else
+        failure = store->Connect(file.string(), false, rows);
+    if (failure) {
+        Log::Error(damaged + "; moved it to " + Quoted(*aside) +
+                   ", but the fresh store could not be opened (" + failure->reason +
+                   "); keys are kept in memory only");
+        return InMemoryWith(salvage.prefs);
+    }
+    store->_file = file;
+    store->Adopt(rows);
+    Log::Error(damaged + "; moved it to " + Quoted(*aside) + " and started a fresh store with the " +
+               std::to_string(salvage.prefs.size()) + " keys that could still be read");
+    return store;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::InMemoryWith(const std::vector<StoredRow>& rows) {
+    std::unique_ptr<KeyValueStore> store = OpenInMemory();
+    store->Adopt(rows);
+    return store;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore());
-    if (auto failure = store->Connect(":memory:")) {
+    std::vector<StoredRow> rows;
+    if (auto failure = store->Connect(":memory:", false, rows)) {
         // Without SQLite at all the map alone still serves Get and Set.
         Log::Error("Key-value store in memory could not be opened (" + failure->reason + ")");
         store->Disconnect();
@@ -177,7 +258,9 @@ KeyValueStore::~KeyValueStore() {
     Disconnect();
 }
 
-std::optional<KeyValueStore::ConnectFailure> KeyValueStore::Connect(const std::string& location) {
+std::optional<KeyValueStore::ConnectFailure> KeyValueStore::Connect(const std::string& location, bool judge,
+                                                                    std::vector<StoredRow>& rows) {
+    rows.clear();
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _db.reset(raw);
@@ -187,81 +270,123 @@ std::optional<KeyValueStore::ConnectFailure> KeyValueStore::Connect(const std::s
     if (rc != SQLITE_OK)
         return fail(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(raw, 1);
+    // A file is outside input: its schema may not run functions with side effects, and no statement
+    // of ours may rewrite the schema behind SQLite's back.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // A second instance on the same profile may hold the write lock for a moment.
     sqlite3_busy_timeout(raw, 200);
 
-    std::string error;
-    auto scalar = [&](const char* sql, std::string& out) -> int {
-        Statement statement = Prepare(sql, error);
-        if (!statement)
-            return sqlite3_errcode(raw);
-        int step = sqlite3_step(statement.get());
-        if (step == SQLITE_ROW) {
-            out = ColumnText(statement.get(), 0);
-            return SQLITE_OK;
-        }
-        if (step == SQLITE_DONE)
-            return SQLITE_OK;
-        error = sqlite3_errmsg(raw);
-        return step;
-    };
+    if (judge)
+        if (auto failure = Judge(location, rows))
+            return failure;
 
-    std::string mode;
-    if ((rc = scalar("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK)
-        return fail(rc, error);
+    std::string error;
+    {
+        Statement mode = Prepare("PRAGMA journal_mode=WAL", error);
+        if (!mode)
+            return fail(sqlite3_extended_errcode(raw), error);
+        if ((rc = sqlite3_step(mode.get())) != SQLITE_ROW && rc != SQLITE_DONE)
+            return fail(rc, sqlite3_errmsg(raw));
+    }
     if ((rc = sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc, sqlite3_errmsg(raw));
-    std::string check;
-    if ((rc = scalar("PRAGMA quick_check", check)) != SQLITE_OK)
-        return fail(rc, error);
-    if (check != "ok") {
-        // The report lists every damaged cell; a log line needs only the start of it.
-        std::string report;
-        for (char c : check)
-            report += c == '\n' ? ' ' : c;
-        if (report.size() > 200)
-            report = report.substr(0, 200) + "...";
-        return ConnectFailure{"quick check reports: " + report, true};
-    }
-    if ((rc = sqlite3_exec(raw, CreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+    const std::string create(StoreSalvage::CreatePrefs);
+    if ((rc = sqlite3_exec(raw, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc, sqlite3_errmsg(raw));
 
-    Statement select = Prepare(SelectAll, error);
     _upsert = Prepare(Upsert, error);
     _delete = Prepare(DeleteOne, error);
     _deleteAll = Prepare(DeleteEvery, error);
     _begin = Prepare("BEGIN IMMEDIATE", error);
     _commit = Prepare("COMMIT", error);
     _rollback = Prepare("ROLLBACK", error);
-    if (!select || !_upsert || !_delete || !_deleteAll || !_begin || !_commit || !_rollback)
-        return fail(sqlite3_errcode(raw), error); // a table of that name with other columns
+    if (!_upsert || !_delete || !_deleteAll || !_begin || !_commit || !_rollback)
+        return fail(sqlite3_extended_errcode(raw), error); // a table of that name with other columns
 
-    _values.clear();
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = ColumnText(select.get(), 0);
-        const auto type = sqlite3_column_int64(select.get(), 1);
-        const int storage = sqlite3_column_type(select.get(), 2);
-        if (type == static_cast<int>(ValueType::Int) && storage == SQLITE_INTEGER) {
-            const auto v = sqlite3_column_int64(select.get(), 2);
-            if (std::in_range<int>(v)) {
-                _values.emplace(std::move(key), static_cast<int>(v));
-                continue;
-            }
-        } else if (type == static_cast<int>(ValueType::Float) &&
-                   (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            _values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select.get(), 2)));
-            continue;
-        } else if (type == static_cast<int>(ValueType::String) &&
-                   (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-            _values.emplace(std::move(key), ColumnText(select.get(), 2));
-            continue;
-        }
-        Log::Warning("Key-value store: skipped key '" + key + "' with a value of unknown type " +
-                     std::to_string(type));
+    if (!judge) {
+        std::string problem;
+        if ((rc = StoreSalvage::ReadPrefs(raw, rows, problem)) != SQLITE_OK)
+            return fail(rc, sqlite3_errmsg(raw));
+        if (!problem.empty())
+            return ConnectFailure{problem, true};
     }
-    if (rc != SQLITE_DONE)
-        return fail(rc, sqlite3_errmsg(raw));
     return std::nullopt;
+}
+
+std::optional<KeyValueStore::ConnectFailure> KeyValueStore::Judge(const std::string& location,
+                                                                  std::vector<StoredRow>& rows) {
+    sqlite3* db = _db.get();
+    auto fail = [](int code, std::string reason) {
+        return std::optional<ConnectFailure>(ConnectFailure{std::move(reason), !IsEnvironmentFailure(code)});
+    };
+    // The reason the file fails, first found first; the rows are read whatever it is.
+    std::optional<ConnectFailure> verdict;
+    if (auto problem = HeaderProblem(location))
+        verdict = ConnectFailure{*problem, true};
+
+    std::string error;
+    if (!verdict) {
+        Statement check =
+            Prepare("PRAGMA integrity_check(" + std::to_string(IntegrityReportRows) + ")", error);
+        if (!check)
+            return fail(sqlite3_extended_errcode(db), error);
+        std::string report;
+        int rc;
+        while ((rc = sqlite3_step(check.get())) == SQLITE_ROW)
+            report += (report.empty() ? "" : "; ") + ColumnBytes(check.get(), 0);
+        if (rc != SQLITE_DONE) {
+            if (IsEnvironmentFailure(rc))
+                return fail(rc, sqlite3_errmsg(db));
+            verdict = ConnectFailure{sqlite3_errmsg(db), true};
+        } else if (report != "ok") {
+            verdict = ConnectFailure{"integrity check reports: " + OneLine(report), true};
+        }
+    }
+    if (!verdict) {
+        // Text the store writes in UTF-8 reads back byte for byte only from a UTF-8 file.
+        Statement encoding = Prepare("PRAGMA encoding", error);
+        if (encoding && sqlite3_step(encoding.get()) == SQLITE_ROW &&
+            ColumnBytes(encoding.get(), 0) != "UTF-8")
+            verdict = ConnectFailure{"text is stored as " + ColumnBytes(encoding.get(), 0), true};
+    }
+    if (!verdict) {
+        // The game's table exactly as the store makes it, its key index and nothing else on it: another
+        // shape (a view, other columns, a trigger) would not keep what the store writes.
+        Statement schema = Prepare("SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'prefs' "
+                                   "COLLATE NOCASE OR name = 'prefs' COLLATE NOCASE",
+                                   error);
+        if (!schema)
+            return fail(sqlite3_extended_errcode(db), error);
+        int rc;
+        while (!verdict && (rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+            const std::string type = ColumnBytes(schema.get(), 0);
+            const std::string name = ColumnBytes(schema.get(), 1);
+            const bool table = type == "table" && name == "prefs" &&
+                               ColumnBytes(schema.get(), 2) == StoreSalvage::StoredPrefs;
+            const bool keyIndex = type == "index" && name == "sqlite_autoindex_prefs_1" &&
+                                  sqlite3_column_type(schema.get(), 2) == SQLITE_NULL;
+            if (!table && !keyIndex)
+                verdict = ConnectFailure{"the file holds a " + type + " '" + StoreSalvage::Printable(name) +
+                                             "' that the store does not make",
+                                         true};
+        }
+    }
+
+    // Only from a real table: reading a view of a strange file could run for ever.
+    Statement isTable = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", error);
+    if (isTable && sqlite3_step(isTable.get()) == SQLITE_ROW) {
+        std::string problem;
+        const int rc = StoreSalvage::ReadPrefs(db, rows, problem);
+        if (!verdict && rc != SQLITE_OK) {
+            if (IsEnvironmentFailure(rc))
+                return fail(rc, sqlite3_errmsg(db));
+            verdict = ConnectFailure{sqlite3_errmsg(db), true};
+        }
+        if (!verdict && !problem.empty())
+            verdict = ConnectFailure{problem, true};
+    }
+    return verdict;
 }
 
 void KeyValueStore::Disconnect() {
@@ -272,6 +397,36 @@ void KeyValueStore::Disconnect() {
     _commit.reset();
     _rollback.reset();
     _db.reset();
+}
+
+void KeyValueStore::Adopt(const std::vector<StoredRow>& rows) {
+    _values.clear();
+    for (const StoredRow& row : rows) {
+        if (row.type == static_cast<int>(ValueType::Int)) {
+            if (const auto* v = std::get_if<std::int64_t>(&row.value); v && std::in_range<int>(*v)) {
+                _values.insert_or_assign(row.key, static_cast<int>(*v));
+                continue;
+            }
+        } else if (row.type == static_cast<int>(ValueType::Float)) {
+            // The store writes floats; a double beyond their range was not written by it.
+            if (const auto* v = std::get_if<double>(&row.value);
+                v && !(std::isfinite(*v) && std::fabs(*v) > std::numeric_limits<float>::max())) {
+                _values.insert_or_assign(row.key, static_cast<float>(*v));
+                continue;
+            }
+            if (const auto* v = std::get_if<std::int64_t>(&row.value)) {
+                _values.insert_or_assign(row.key, static_cast<float>(*v));
+                continue;
+            }
+        } else if (row.type == static_cast<int>(ValueType::String)) {
+            if (const auto* v = std::get_if<std::string>(&row.value)) {
+                _values.insert_or_assign(row.key, *v);
+                continue;
+            }
+        }
+        Log::Warning("Key-value store: skipped key '" + StoreSalvage::Printable(row.key) +
+                     "' with a value of unknown type " + std::to_string(row.type));
+    }
 }
 
 KeyValueStore::Statement KeyValueStore::Prepare(std::string_view sql, std::string& error) const {
@@ -381,9 +536,15 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Commit() {
     if (!HasPendingChanges())
         return true;
-    if (auto error = WritePending()) {
+    auto error = WritePending();
+    if (error && IsDamage(error->code) && Persistent() && !_rebuildTried) {
+        _rebuildTried = true;
+        if (RebuildWhileRunning(error->message))
+            error.reset();
+    }
+    if (error) {
         if (!_failing)
-            Log::Error("Key-value store " + Quoted(_file) + ": commit failed (" + *error +
+            Log::Error("Key-value store " + Quoted(_file) + ": commit failed (" + error->message +
                        "); retrying at the next commit");
         _failing = true;
         return false;
@@ -396,12 +557,13 @@ bool KeyValueStore::Commit() {
     return true;
 }
 
-std::optional<std::string> KeyValueStore::WritePending() {
+std::optional<KeyValueStore::SqlFailure> KeyValueStore::WritePending() {
     if (!_db)
         return std::nullopt; // memory only: the map is all there is
     sqlite3* db = _db.get();
+    auto failure = [db] { return SqlFailure{sqlite3_extended_errcode(db), sqlite3_errmsg(db)}; };
     if (StepOnce(_begin.get()) != SQLITE_DONE)
-        return std::string(sqlite3_errmsg(db));
+        return failure();
     bool ok = !_clearAll || StepOnce(_deleteAll.get()) == SQLITE_DONE;
     for (auto key = _dirty.begin(); ok && key != _dirty.end(); ++key) {
         auto it = _values.find(*key);
@@ -427,10 +589,68 @@ std::optional<std::string> KeyValueStore::WritePending() {
     if (ok && StepOnce(_commit.get()) == SQLITE_DONE)
         return std::nullopt;
     // Taken before ROLLBACK replaces it.
-    std::string message = sqlite3_errmsg(db);
+    SqlFailure result = failure();
     if (!sqlite3_get_autocommit(db))
         StepOnce(_rollback.get());
-    return message;
+    return result;
+}
+
+bool KeyValueStore::RebuildWhileRunning(const std::string& message) {
+    const std::string damaged =
+        "Key-value store " + Quoted(_file) + ": a commit found the file damaged (" + message + ")";
+    StoreSalvage salvage;
+    salvage.ReadOtherTables(_db.get());
+    for (const auto& [key, value] : _values) {
+        StoredRow row{key, static_cast<std::int64_t>(value.index()), nullptr};
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int>)
+                    row.value = std::int64_t{v};
+                else if constexpr (std::is_same_v<V, float>)
+                    row.value = static_cast<double>(v);
+                else
+                    row.value = v;
+            },
+            value);
+        salvage.prefs.push_back(std::move(row));
+    }
+    const fs::path rebuild = StoreFiles::Rebuild(_file);
+    std::string error;
+    if (!salvage.WriteFile(rebuild, error)) {
+        StoreFiles::Remove(rebuild);
+        Log::Error(damaged + "; a fresh store could not be written (" + error + ")");
+        return false;
+    }
+    // The damaged file is kept as it is: closing must not checkpoint the log into it.
+    sqlite3_db_config(_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const auto aside = StoreFiles::MoveAside(_file, error);
+    if (!aside) {
+        StoreFiles::Remove(rebuild);
+        Log::Error(damaged + "; it could not be moved aside (" + error + ")");
+        return false;
+    }
+    Disconnect();
+    std::error_code ec;
+    fs::rename(rebuild, _file, ec);
+    std::vector<StoredRow> rows;
+    std::optional<ConnectFailure> failure;
+    if (ec)
+        failure = ConnectFailure{ec.message(), false};
+    else
+        failure = Connect(_file.string(), false, rows);
+    if (failure) {
+        // The map stays the truth for the rest of the run; writes go nowhere until the next start.
+        Disconnect();
+        Connect(":memory:", false, rows);
+        Log::Error(damaged + "; moved it to " + Quoted(*aside) +
+                   ", but the fresh store could not be opened (" + failure->reason +
+                   "); keys are kept in memory only");
+        return true;
+    }
+    Log::Error(damaged + "; moved it to " + Quoted(*aside) + " and wrote the " +
+               std::to_string(_values.size()) + " keys held in memory into a fresh store");
+    return true;
 }
 
 bool KeyValueStore::Save() {
@@ -484,7 +704,7 @@ std::optional<std::vector<SqlRow>> KeyValueStore::Query(std::string_view sql,
         return std::nullopt;
     }
     for (std::size_t i = 0; i < parameters.size(); ++i)
-        Bind(statement.get(), static_cast<int>(i) + 1, parameters[i]);
+        BindValue(statement.get(), static_cast<int>(i) + 1, parameters[i]);
     std::vector<SqlRow> rows;
     int rc;
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -492,7 +712,7 @@ std::optional<std::vector<SqlRow>> KeyValueStore::Query(std::string_view sql,
         const int columns = sqlite3_column_count(statement.get());
         row.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
-            row.push_back(Column(statement.get(), c));
+            row.push_back(ColumnValue(statement.get(), c));
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {

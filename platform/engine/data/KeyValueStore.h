@@ -6,12 +6,17 @@
 // before it. Save also checkpoints the log into the main file, which makes the data survive a power
 // loss too (pause and quit call it).
 //
-// A file that is not a database, or fails its quick check, is renamed aside ("<file>.corrupt-<n>")
-// with a logged error and a fresh store takes its place; if even that is impossible the store keeps
-// working in memory. Open never throws and never returns null.
+// Open judges a copy of the file (and of its log or journal) before SQLite touches the file itself:
+// a full integrity check, the game's table as the store makes it, every key stored once and as text.
+// A file that fails is renamed aside with its companions, byte for byte ("<file>.corrupt-<n>",
+// "<file>.corrupt-<n>-wal" ...), and a fresh file takes its place holding every row that could still
+// be read (the newest row of a key wins), with one error line naming both paths. A commit that finds
+// the file damaged while the game runs does the same with the keys in memory. When no file can be
+// used at all the store keeps working in memory. Open never throws and never returns null.
 //
 // Other modules keep their own tables in the same file through Execute/Query (parameterised statements)
-// or the raw handle; DeleteAll clears only the game's keys. Main thread only.
+// or the raw handle; DeleteAll clears only the game's keys, and a rebuild carries their readable rows
+// over. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +35,8 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
+class StoreSalvage;
+
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 using SqlRow = std::vector<SqlValue>;
 
@@ -39,6 +46,13 @@ public:
 
     // Stored in the type column; the numbers are part of the file format.
     enum class ValueType { Int = 0, Float = 1, String = 2 };
+
+    // One row of the game's table as the file holds it.
+    struct StoredRow {
+        std::string key;
+        std::int64_t type = 0;
+        SqlValue value;
+    };
 
     [[nodiscard]] static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
     // Same behaviour without a file; for tests and for running with no writable data folder.
@@ -81,6 +95,12 @@ public:
                                                            const std::vector<SqlValue>& parameters = {});
     [[nodiscard]] sqlite3* Handle() const { return _db.get(); }
 
+    // Statement values for the store's own helpers: text binds as text, a column reads as its storage
+    // class (text in UTF-8, blobs as their bytes).
+    static void BindValue(sqlite3_stmt* statement, int index, const SqlValue& value);
+    [[nodiscard]] static SqlValue ColumnValue(sqlite3_stmt* statement, int column);
+    [[nodiscard]] static std::string ColumnBytes(sqlite3_stmt* statement, int column);
+
 private:
     using Value = std::variant<int, float, std::string>;
     struct DbClose {
@@ -97,14 +117,34 @@ private:
         std::string reason;
         bool fileAtFault = false; // the content is bad, as opposed to permissions, locks or space
     };
+    struct SqlFailure {
+        int code = 0;
+        std::string message;
+    };
 
-    // Opens and checks the connection, creates the table, loads the rows.
-    std::optional<ConnectFailure> Connect(const std::string& location);
+    // Opens the connection, sets it up for the store (WAL, the table, the statements) and reads the
+    // game's rows into `rows`. With `judge`, the content is checked first, and rows that a sound store
+    // never holds (a key twice, a key that is not text) fail it; the rows are read even then, as far as
+    // they can be. On failure the connection stays open for the caller to read from, then Disconnect.
+    std::optional<ConnectFailure> Connect(const std::string& location, bool judge,
+                                          std::vector<StoredRow>& rows);
+    std::optional<ConnectFailure> Judge(const std::string& location, std::vector<StoredRow>& rows);
     void Disconnect();
     [[nodiscard]] Statement Prepare(std::string_view sql, std::string& error) const;
+    // The rows as values of the map, with a warning for each one of no known type.
+    void Adopt(const std::vector<StoredRow>& rows);
     void Set(std::string_view key, Value value);
-    // The SQLite message when the transaction failed (it was rolled back).
-    std::optional<std::string> WritePending();
+    // The SQLite failure when the transaction failed (it was rolled back).
+    std::optional<SqlFailure> WritePending();
+    // Replaces a file that a commit found damaged with a fresh one holding the map; true when done.
+    bool RebuildWhileRunning(const std::string& message);
+
+    // The store on `file` once its copy was judged sound, or memory when even that fails.
+    static std::unique_ptr<KeyValueStore> Attach(const std::filesystem::path& file);
+    // Moves a damaged file aside and starts a fresh one with what could be read from it.
+    static std::unique_ptr<KeyValueStore> Recover(const std::filesystem::path& file, StoreSalvage salvage,
+                                                  const std::string& reason);
+    static std::unique_ptr<KeyValueStore> InMemoryWith(const std::vector<StoredRow>& rows);
 
     std::unique_ptr<sqlite3, DbClose> _db;
     Statement _upsert, _delete, _deleteAll, _begin, _commit, _rollback;
@@ -112,7 +152,8 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _dirty;
     bool _clearAll = false;
-    bool _failing = false; // a commit failed and was logged; quiet until one succeeds
+    bool _failing = false;      // a commit failed and was logged; quiet until one succeeds
+    bool _rebuildTried = false; // one rebuild per run: a store that cannot be rebuilt keeps retrying commits
 };
 
 } // namespace Engine

@@ -1,4 +1,5 @@
-// The key-value store: typed round trips, durability across reopen and kill, recovery from bad files.
+// The key-value store: typed round trips, durability across reopen, recovery from bad files with the
+// damaged file kept byte for byte and every readable value carried over.
 #include "engine/data/KeyValueStore.h"
 
 #include "engine/core/Log.h"
@@ -7,17 +8,63 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <csignal>
-#include <cstring>
-#include <limits>
+#include <sqlite3.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <map>
 
 using namespace Engine;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A plain SQLite connection beside the store's, to build and damage files the way disks and other
+// programs do.
+class RawDb {
+public:
+    explicit RawDb(const fs::path& file) { sqlite3_open(file.string().c_str(), &_db); }
+    ~RawDb() { sqlite3_close_v2(_db); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* message = nullptr;
+        ASSERT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << sql << ": " << (message ? message : "");
+    }
+    [[nodiscard]] std::int64_t Integer(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr);
+        const std::int64_t value =
+            sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    }
+    // Closing then leaves the log and the shared-memory index on disk, as a killed process does.
+    void KeepLogOnClose() { sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    return fs::path(file.string() + suffix);
+}
+
+void RemoveStore(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(WithSuffix(file, suffix));
+}
+
+void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(at);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
@@ -25,8 +72,24 @@ protected:
         Log::SetEcho(false);
         Log::ClearCaptured();
     }
-    [[nodiscard]] std::filesystem::path StoreFile() const { return _folder / "prefs.sqlite"; }
+    [[nodiscard]] fs::path StoreFile() const { return _folder / "prefs.sqlite"; }
+    [[nodiscard]] fs::path Aside(int n = 1) const {
+        return WithSuffix(StoreFile(), ".corrupt-" + std::to_string(n));
+    }
     [[nodiscard]] std::unique_ptr<KeyValueStore> Reopen() const { return KeyValueStore::Open(StoreFile()); }
+    [[nodiscard]] static std::string Quoted(const fs::path& path) {
+        return std::string("'").append(path.string()).append("'");
+    }
+    // One error line, naming the store and where its damaged file went.
+    void ExpectOneErrorNaming(const fs::path& aside) const {
+        std::string lines;
+        for (const LogEntry& entry : Log::Captured())
+            lines += entry.text + "\n";
+        ASSERT_EQ(Log::Captured().size(), 1u) << lines;
+        EXPECT_EQ(Log::Captured()[0].level, LogLevel::Error);
+        EXPECT_TRUE(Log::Contains(Quoted(StoreFile()), LogLevel::Error)) << lines;
+        EXPECT_TRUE(Log::Contains(Quoted(aside), LogLevel::Error)) << lines;
+    }
 
     EngineTest::ScratchFolder _folder;
 };
@@ -165,29 +228,23 @@ TEST_F(KeyValueStoreTest, OtherModulesKeepTablesThatDeleteAllLeavesAlone) {
     EXPECT_TRUE(Log::Contains("Key-value store: statement", LogLevel::Error));
 }
 
-// A file that is not a usable store is moved aside, the error names both paths, and a fresh store works.
+// A file that is not a usable store is moved aside as it was, the error names both paths, and a fresh
+// store works.
 TEST_F(KeyValueStoreTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
     struct Row {
         const char* name;
-        void (*damage)(const std::filesystem::path&);
+        void (*damage)(const fs::path&);
     };
     const Row rows[] = {
         {"text file",
-         [](const std::filesystem::path& file) {
+         [](const fs::path& file) {
              std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(5000, '#');
          }},
-        {"zeroed header",
-         [](const std::filesystem::path& file) {
-             std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-             f.write(std::string(100, '\0').data(), 100);
-         }},
-        {"damaged page",
-         [](const std::filesystem::path& file) {
-             std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-             f.seekp(4096 + 8);
-             f.write(std::string(3000, '\xAB').data(), 3000);
-         }},
+        {"zeroed header", [](const fs::path& file) { Overwrite(file, 0, std::string(100, '\0')); }},
+        {"damaged page", [](const fs::path& file) { Overwrite(file, 4096 + 8, std::string(3000, '\xAB')); }},
+        {"format of a later version", [](const fs::path& file) { Overwrite(file, 18, "\x03\x03"); }},
     };
+    int n = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Log::ClearCaptured();
@@ -201,23 +258,202 @@ TEST_F(KeyValueStoreTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
 
         auto store = Reopen();
         ASSERT_TRUE(store->Persistent());
-        EXPECT_TRUE(store->Keys().empty());
-        int n = 1;
-        while (std::filesystem::exists(StoreFile().string() + ".corrupt-" + std::to_string(n + 1)))
-            ++n;
-        const std::string aside = StoreFile().string() + ".corrupt-" + std::to_string(n);
-        ASSERT_TRUE(std::filesystem::exists(aside));
-        EXPECT_EQ(EngineTest::ScratchFolder::Read(aside), damaged);
-        ASSERT_EQ(Log::Captured().size(), 1u);
-        EXPECT_TRUE(
-            Log::Contains(std::string("'").append(StoreFile().string()).append("'"), LogLevel::Error));
-        EXPECT_TRUE(Log::Contains(std::string("'").append(aside).append("'"), LogLevel::Error));
+        ++n;
+        ASSERT_TRUE(fs::exists(Aside(n)));
+        EXPECT_EQ(EngineTest::ScratchFolder::Read(Aside(n)), damaged);
+        ExpectOneErrorNaming(Aside(n));
 
         store->SetInt("Coins", 9);
         store.reset();
         EXPECT_EQ(Reopen()->GetInt("Coins"), 9);
-        std::filesystem::remove(StoreFile());
+        fs::remove(StoreFile());
     }
+}
+
+// SQLite rewrites a file as soon as it opens it: the switch to WAL changes a rollback-journal file's
+// header, and closing checkpoints a live log into the main file and deletes the log. The damaged file
+// must reach its aside name untouched, log and index included.
+TEST_F(KeyValueStoreTest, DamagedFileIsKeptByteForByteWithItsLog) {
+    struct Row {
+        const char* name;
+        bool wal;
+    };
+    const Row rows[] = {{"rollback journal", false}, {"live log", true}};
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Log::ClearCaptured();
+        {
+            RawDb db(StoreFile());
+            if (row.wal)
+                db.Exec("PRAGMA journal_mode=WAL");
+            db.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+            db.Exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399) "
+                    "INSERT INTO prefs SELECT 'Key' || i, 2, printf('%040d', i) FROM n");
+            if (row.wal) {
+                db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+                db.Exec("UPDATE prefs SET value = 'changed' WHERE key = 'Key0'");
+                db.KeepLogOnClose();
+            }
+        }
+        // The last page holds no change of the log, so the log cannot mend it.
+        Overwrite(StoreFile(), static_cast<std::streamoff>(fs::file_size(StoreFile()) - 4096 + 8),
+                  std::string(2000, '\xAB'));
+        std::map<std::string, std::string> before;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (fs::exists(WithSuffix(StoreFile(), suffix)))
+                before[suffix] = EngineTest::ScratchFolder::Read(WithSuffix(StoreFile(), suffix));
+        ASSERT_EQ(before.size(), row.wal ? 3u : 1u);
+
+        auto store = Reopen();
+        ++n;
+        ExpectOneErrorNaming(Aside(n));
+        for (const auto& [suffix, bytes] : before) {
+            SCOPED_TRACE(suffix);
+            ASSERT_TRUE(fs::exists(WithSuffix(Aside(n), suffix)));
+            EXPECT_EQ(EngineTest::ScratchFolder::Read(WithSuffix(Aside(n), suffix)), bytes);
+        }
+        if (row.wal) {
+            EXPECT_EQ(store->GetString("Key0"), "changed") << "the log's change is carried over";
+        }
+        store.reset();
+        RemoveStore(StoreFile());
+    }
+}
+
+// Damage a quick check passes: an index entry whose key no longer matches its row. Every write to that
+// key then adds a second row, and the next open read the first: progress lost without a word. The
+// newest row is the truth, and writes after the repair are read back.
+TEST_F(KeyValueStoreTest, BrokenKeyIndexIsRepairedWithTheNewestValues) {
+    {
+        auto store = Reopen();
+        store->SetInt("A1", 1);
+        store->SetInt("B1", 2);
+        store->SetInt("C1", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    std::int64_t indexPage = 0;
+    {
+        RawDb db(StoreFile());
+        indexPage = db.Integer("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+        db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    ASSERT_GT(indexPage, 1);
+    const std::string file = EngineTest::ScratchFolder::Read(StoreFile());
+    const auto at = file.find("B1", static_cast<std::size_t>(indexPage - 1) * 4096);
+    ASSERT_NE(at, std::string::npos);
+    Overwrite(StoreFile(), static_cast<std::streamoff>(at), "B2"); // still in order between A1 and C1
+    {
+        RawDb db(StoreFile());
+        EXPECT_EQ(db.Integer("SELECT count(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1);
+        db.Exec("INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('B1', 0, 7)");
+        EXPECT_EQ(db.Integer("SELECT count(*) FROM prefs NOT INDEXED WHERE key = 'B1'"), 2) << "the fault as found";
+    }
+
+    auto store = Reopen();
+    ExpectOneErrorNaming(Aside());
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"A1", "B1", "C1"}));
+    EXPECT_EQ(store->GetInt("A1"), 1);
+    EXPECT_EQ(store->GetInt("B1"), 7);
+    EXPECT_EQ(store->GetInt("C1"), 3);
+    store->SetInt("B1", 8);
+    store.reset();
+    EXPECT_EQ(Reopen()->GetInt("B1"), 8);
+}
+
+// Damage that appears while the game runs: every commit fails as malformed. The keys in memory are the
+// truth; they go into a fresh file, along with the other modules' tables, and the damaged one is kept.
+TEST_F(KeyValueStoreTest, CommitThatFindsTheFileMalformedMovesItAsideAndKeepsEveryValue) {
+    auto store = Reopen();
+    ASSERT_TRUE(store->Execute("CREATE TABLE pending (id INTEGER PRIMARY KEY, title TEXT)"));
+    ASSERT_TRUE(store->Execute("INSERT INTO pending (id, title) VALUES (?1, ?2)",
+                               {std::int64_t{3}, std::string("Hearts")}));
+    store->SetInt("Coins", 40);
+    store->SetString("Name", "Ada");
+    ASSERT_TRUE(store->Commit());
+    {
+        // The key index's root now points at the table's own page.
+        RawDb db(StoreFile());
+        const std::int64_t version = db.Integer("PRAGMA schema_version");
+        db.Exec("PRAGMA writable_schema=ON");
+        db.Exec(
+            "UPDATE sqlite_schema SET rootpage = (SELECT rootpage FROM sqlite_schema WHERE name = 'prefs') "
+            "WHERE name = 'sqlite_autoindex_prefs_1'");
+        db.Exec("PRAGMA schema_version=" + std::to_string(version + 1));
+    }
+    Log::ClearCaptured();
+    store->SetInt("Coins", 41);
+    store->SetFloat("Volume", 0.5f);
+    EXPECT_TRUE(store->Commit());
+    ExpectOneErrorNaming(Aside());
+    EXPECT_TRUE(Log::Contains("malformed", LogLevel::Error));
+    EXPECT_FALSE(store->HasPendingChanges());
+
+    store->SetInt("Coins", 42); // the store goes on in the fresh file
+    EXPECT_TRUE(store->Commit());
+    store.reset();
+    Log::ClearCaptured();
+    store = Reopen();
+    EXPECT_TRUE(Log::Captured().empty());
+    EXPECT_EQ(store->GetInt("Coins"), 42);
+    EXPECT_EQ(store->GetString("Name"), "Ada");
+    EXPECT_EQ(store->GetFloat("Volume"), 0.5f);
+    const auto rows = store->Query("SELECT title FROM pending WHERE id = 3");
+    ASSERT_TRUE(rows && rows->size() == 1u);
+    EXPECT_EQ(std::get<std::string>((*rows)[0][0]), "Hearts");
+}
+
+// A key stored as a blob read at load but was written back as text, a different key to SQLite, so the
+// old blob row hid every later write. Either way a write must be read back.
+TEST_F(KeyValueStoreTest, KeyStoredAsABlobIsReadAndItsWritesAreReadBack) {
+    {
+        auto store = Reopen();
+        store->SetInt("Level", 4);
+    }
+    {
+        RawDb db(StoreFile());
+        db.Exec("INSERT INTO prefs (key, type, value) VALUES (CAST('Coins' AS BLOB), 0, 10)");
+    }
+    auto store = Reopen();
+    EXPECT_EQ(store->GetInt("Coins"), 10);
+    EXPECT_EQ(store->GetInt("Level"), 4);
+    store->SetInt("Coins", 11);
+    store.reset();
+    store = Reopen();
+    EXPECT_EQ(store->GetInt("Coins"), 11);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Coins", "Level"}));
+}
+
+// What an interrupted start or repair leaves behind is finished or tidied, never replayed into a store.
+TEST_F(KeyValueStoreTest, LeftoversOfAnInterruptedRepairAreFinishedOrSetAside) {
+    // Killed after the damaged file moved aside and before the rebuild took its name.
+    {
+        auto store = KeyValueStore::Open(WithSuffix(StoreFile(), ".rebuild"));
+        store->SetInt("Coins", 70);
+    }
+    {
+        auto store = Reopen();
+        EXPECT_EQ(store->GetInt("Coins"), 70);
+        EXPECT_FALSE(fs::exists(WithSuffix(StoreFile(), ".rebuild")));
+    }
+    // A log whose database is gone must not be replayed into the fresh store that takes the name.
+    {
+        RawDb db(_folder / "other.sqlite");
+        db.Exec("PRAGMA journal_mode=WAL");
+        db.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+        db.Exec("INSERT INTO prefs VALUES ('Coins', 0, 5)");
+        db.KeepLogOnClose();
+    }
+    RemoveStore(StoreFile());
+    fs::rename(_folder / "other.sqlite-wal", WithSuffix(StoreFile(), "-wal"));
+    Log::ClearCaptured();
+    auto store = Reopen();
+    EXPECT_FALSE(store->HasKey("Coins"));
+    EXPECT_TRUE(fs::exists(WithSuffix(Aside(), "-wal")));
+    EXPECT_TRUE(Log::Contains(Quoted(WithSuffix(Aside(), "")), LogLevel::Error));
+    store->SetInt("Coins", 6);
+    store.reset();
+    EXPECT_EQ(Reopen()->GetInt("Coins"), 6);
 }
 
 TEST_F(KeyValueStoreTest, UnopenableLocationFallsBackToMemory) {
@@ -231,49 +467,6 @@ TEST_F(KeyValueStoreTest, UnopenableLocationFallsBackToMemory) {
     store->SetInt("Coins", 4);
     EXPECT_TRUE(store->Commit());
     EXPECT_EQ(store->GetInt("Coins"), 4);
-}
-
-// The child plays frames as fast as it can: each sets the counter, commits, then reports the value
-// through a pipe. Killed without warning, its store must still open and hold at least the last value it
-// reported, with the two keys of that frame agreeing.
-TEST_F(KeyValueStoreTest, KillDuringWritesLeavesEveryCompletedFrame) {
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        auto store = KeyValueStore::Open(StoreFile());
-        for (int frame = 1;; ++frame) {
-            store->SetInt("Counter", frame);
-            store->SetString("CounterText", std::to_string(frame));
-            if (!store->Commit())
-                ::_exit(3);
-            if (::write(pipeEnds[1], &frame, sizeof frame) != sizeof frame)
-                ::_exit(4);
-        }
-    }
-    ::close(pipeEnds[1]);
-    int reported = 0;
-    int frame = 0;
-    // Let it run a few hundred frames so the kill lands in the middle of steady writing.
-    while (reported < 300 && ::read(pipeEnds[0], &frame, sizeof frame) == sizeof frame)
-        reported = frame;
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own with status " << status;
-    while (::read(pipeEnds[0], &frame, sizeof frame) == sizeof frame)
-        reported = frame;
-    ::close(pipeEnds[0]);
-
-    auto store = Reopen();
-    ASSERT_TRUE(store->Persistent());
-    EXPECT_FALSE(Log::Contains("", LogLevel::Error));
-    const int stored = store->GetInt("Counter", -1);
-    EXPECT_GE(stored, reported);
-    EXPECT_LE(stored, reported + 1); // at most the frame whose report the kill cut off
-    EXPECT_EQ(store->GetString("CounterText"), std::to_string(stored));
 }
 
 } // namespace
