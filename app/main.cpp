@@ -41,9 +41,11 @@
 #include "services/notifications/NotificationService.h"
 #include "services/remoteconfig/RemoteConfigService.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,11 +92,21 @@ void Usage() {
     std::fprintf(stderr, "screens for --visit: %s\n", screens.c_str());
 }
 
-bool WholeNumber(const char* text, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text, &end, 10);
-    return end && end != text && !*end && out >= 0;
+// Decimal digits only, within [low, high]; a value beyond the range is refused, never narrowed.
+bool WholeNumber(std::string_view text, long low, long high, long& out) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text.front() == '-' ||
+        value < low || value > high)
+        return false;
+    out = value;
+    return true;
 }
+
+// Frame counts reach the runtime as int.
+constexpr long kMaxFrames = std::numeric_limits<int>::max();
+constexpr long kMaxLevel = 1000000;
+constexpr long kMaxSide = 8192;
 
 bool Parse(int argc, char** argv, Options& o) {
     bool headless = false;
@@ -155,8 +167,9 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value(a);
             if (!v)
                 return false;
-            if (!WholeNumber(v, o.frames)) {
-                std::fprintf(stderr, "cabinora: %s takes a whole number\n", std::string(a).c_str());
+            if (!WholeNumber(v, 0, kMaxFrames, o.frames)) {
+                std::fprintf(stderr, "cabinora: %s takes a whole number from 0 to %ld\n",
+                             std::string(a).c_str(), kMaxFrames);
                 return false;
             }
             if (a == "--benchmark-frames")
@@ -166,18 +179,28 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!v)
                 return false;
             long level = 0;
-            if (!WholeNumber(v, level) || level < 1 || level > 1000000) {
-                std::fprintf(stderr, "cabinora: --level takes a level number from 1\n");
+            if (!WholeNumber(v, 1, kMaxLevel, level)) {
+                std::fprintf(stderr, "cabinora: --level takes a level number from 1 to %ld\n", kMaxLevel);
                 return false;
             }
             o.level = static_cast<int>(level);
         } else if (a == "--size") {
             const char* v = value(a);
-            if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1 ||
-                o.width > 8192 || o.height > 8192) {
-                std::fprintf(stderr, "cabinora: --size takes WIDTHxHEIGHT, e.g. 540x960\n");
+            if (!v)
+                return false;
+            const std::string_view size = v;
+            const auto x = size.find('x');
+            long width = 0;
+            long height = 0;
+            if (x == std::string_view::npos || !WholeNumber(size.substr(0, x), 1, kMaxSide, width) ||
+                !WholeNumber(size.substr(x + 1), 1, kMaxSide, height)) {
+                std::fprintf(stderr,
+                             "cabinora: --size takes WIDTHxHEIGHT, each from 1 to %ld, e.g. 540x960\n",
+                             kMaxSide);
                 return false;
             }
+            o.width = static_cast<int>(width);
+            o.height = static_cast<int>(height);
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -306,6 +329,8 @@ int main(int argc, char** argv) {
         Engine::Runtime runtime(ro);
         if (options.adsScenario)
             Services::Ads::AdsService::Current().LoadScenarioFile(*options.adsScenario);
+        // The folder chosen, not the store's: a store that fell back to memory has no folder to tell.
+        Services::RemoteConfig::RemoteConfigService::Current().SetDataFolder(dataDir);
         if (options.remoteConfig)
             Services::RemoteConfig::RemoteConfigService::Current().SetDocumentFile(*options.remoteConfig);
         if (options.analyticsLog)

@@ -123,6 +123,18 @@ TEST_F(LevelRecordsTest, BadAssetsAreSkippedNamingFileAndField) {
          "Asset 'Passengers/Bad.json' skipped: passengerInfo.color: unknown colour -1"},
         {"level without columns", "Levels/Level_09.json", Level("", "[]", R"("Columns": 0, "Rows": 6)"),
          "Asset 'Levels/Level_09.json' skipped: LevelInfo.GridData.Columns"},
+        // Cabins the scene cannot show: the largest of them once overflowed the path finder's node grid,
+        // and the others cost gigabytes or seconds a frame.
+        {"65536 x 65537 cabin", "Levels/Level_10.json", Level("", "[]", R"("Columns": 65536, "Rows": 65537)"),
+         "Asset 'Levels/Level_10.json' skipped: LevelInfo.GridData.Columns: a cabin has 1 to 6 columns, got "
+         "65536"},
+        {"2e9 x 2e9 cabin", "Levels/Level_11.json",
+         Level("", "[]", R"("Columns": 2000000000, "Rows": 2000000000)"),
+         "Asset 'Levels/Level_11.json' skipped: LevelInfo.GridData.Columns"},
+        {"one column over", "Levels/Level_12.json", Level("", "[]", R"("Columns": 7, "Rows": 6)"),
+         "Asset 'Levels/Level_12.json' skipped: LevelInfo.GridData.Columns"},
+        {"one row over", "Levels/Level_13.json", Level("", "[]", R"("Columns": 6, "Rows": 11)"),
+         "Asset 'Levels/Level_13.json' skipped: LevelInfo.GridData.Rows: a cabin has 1 to 10 rows, got 11"},
         {"cell not a triple", "Levels/Level_08.json", Level(R"({"CellPosition": [1, 2]})"),
          "Asset 'Levels/Level_08.json' skipped: LevelInfo.GridData.CellsData[0].CellPosition: expected 3 "
          "integers"},
@@ -141,7 +153,8 @@ TEST_F(LevelRecordsTest, BadAssetsAreSkippedNamingFileAndField) {
         else
             loaded = Engine::Assets::Load<CabinoraLevelDataSo>(path) != nullptr;
         EXPECT_FALSE(loaded) << c.name;
-        EXPECT_TRUE(Logged(c.reported)) << c.name;
+        EXPECT_TRUE(Logged(c.reported)) << c.name << ": " << ErrorLines();
+        EXPECT_EQ(Engine::Log::Captured().size(), 1u) << c.name << ": " << ErrorLines();
     }
 }
 

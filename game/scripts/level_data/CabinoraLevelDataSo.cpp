@@ -25,12 +25,14 @@ struct CellKey {
 
 std::optional<Engine::AssetIssue> CabinoraLevelDataSo::Validate(const CabinoraLevelDataSo& level) {
     const LevelGridData& grid = level._levelInfo.GridData;
-    if (grid.Columns < 1)
+    if (grid.Columns < 1 || grid.Columns > LevelGridData::MaxColumns)
         return Engine::AssetIssue{"LevelInfo.GridData.Columns",
-                                  "a cabin needs at least 1 column, got " + std::to_string(grid.Columns)};
-    if (grid.Rows < 1)
-        return Engine::AssetIssue{"LevelInfo.GridData.Rows",
-                                  "a cabin needs at least 1 row, got " + std::to_string(grid.Rows)};
+                                  "a cabin has 1 to " + std::to_string(LevelGridData::MaxColumns) +
+                                      " columns, got " + std::to_string(grid.Columns)};
+    if (grid.Rows < 1 || grid.Rows > LevelGridData::MaxRows)
+        return Engine::AssetIssue{"LevelInfo.GridData.Rows", "a cabin has 1 to " +
+                                                                 std::to_string(LevelGridData::MaxRows) +
+                                                                 " rows, got " + std::to_string(grid.Rows)};
     return std::nullopt;
 }
 

@@ -13,24 +13,29 @@
 #include <unordered_set>
 #include <vector>
 
-// A [column, row] array of nodes; replaced as a whole by the finder.
+// A [column, row] array of nodes; replaced as a whole by the finder. Sizes and indices are worked out
+// in std::size_t, where the product of two ints cannot overflow; a negative size counts as 0.
 template <class TNode> class KvNodeGrid {
 public:
     KvNodeGrid() = default;
     KvNodeGrid(int columns, int rows)
-        : _columns(columns), _rows(rows), _nodes(static_cast<std::size_t>(columns * rows)) {}
+        : _columns(std::max(columns, 0)), _rows(std::max(rows, 0)),
+          _nodes(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows)) {}
 
     [[nodiscard]] int Columns() const { return _columns; }
     [[nodiscard]] int Rows() const { return _rows; }
     [[nodiscard]] bool Contains(int column, int row) const {
         return column >= 0 && row >= 0 && column < _columns && row < _rows;
     }
-    TNode& At(int column, int row) { return _nodes[static_cast<std::size_t>(row * _columns + column)]; }
-    const TNode& At(int column, int row) const {
-        return _nodes[static_cast<std::size_t>(row * _columns + column)];
-    }
+    TNode& At(int column, int row) { return _nodes[Index(column, row)]; }
+    const TNode& At(int column, int row) const { return _nodes[Index(column, row)]; }
 
 private:
+    [[nodiscard]] std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
+               static_cast<std::size_t>(column);
+    }
+
     int _columns = 0;
     int _rows = 0;
     std::vector<TNode> _nodes;

@@ -21,6 +21,8 @@ RemoteConfigService& RemoteConfigService::Current() {
 std::filesystem::path RemoteConfigService::DocumentFile() const {
     if (_documentFile)
         return *_documentFile;
+    if (_dataFolder)
+        return *_dataFolder / DefaultDocumentName;
     // The data folder in use is where the installed store keeps its file (it honours --data-dir).
     if (const Engine::KeyValueStore* store = Engine::Prefs::Current(); store && store->Persistent())
         return store->File().parent_path() / DefaultDocumentName;

@@ -60,9 +60,11 @@ public:
     [[nodiscard]] const ConfigInfo& Info() const { return _info; }
 
     // Scripting -------------------------------------------------------------------------------------
-    // The app's --remote-config FILE. Without one, remote_config.json in the data folder: the folder of
-    // the installed store's file, else DataFolder::Resolve().
+    // The app's --remote-config FILE. Without one, remote_config.json in the data folder: the one the app
+    // set (its --data-dir, even when the store could not open its file there), else the folder of the
+    // installed store's file, else DataFolder::Resolve().
     void SetDocumentFile(std::filesystem::path file) { _documentFile = std::move(file); }
+    void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
     [[nodiscard]] std::filesystem::path DocumentFile() const;
     // Real seconds from FetchAsync to its completion (default 0.25).
     void SetFetchLatency(double seconds) { _fetchLatency = seconds; }
@@ -76,6 +78,7 @@ private:
 
     ServiceScheduler& _scheduler;
     std::optional<std::filesystem::path> _documentFile;
+    std::optional<std::filesystem::path> _dataFolder;
     double _fetchLatency = 0.25;
     int _fetchCount = 0;
     ConfigInfo _info;

@@ -39,7 +39,36 @@ std::optional<AdsScenario> AdsScenario::LoadFile(const std::filesystem::path& fi
                            "; keeping the current scenario");
         return std::nullopt;
     }
-    return std::move(result).Value();
+    AdsScenario scenario = std::move(result).Value();
+    scenario.RefuseNegativeTimes(file);
+    return scenario;
+}
+
+void AdsScenario::RefuseNegativeTimes(const std::filesystem::path& file) {
+    const AdsScenario defaults;
+    auto check = [&](std::string_view member, double& value, double fallback) {
+        // JSON holds no NaN, but a value can still be written in code; it is no time either.
+        if (value >= 0.0)
+            return;
+        Engine::Log::Error("Ads scenario '" + file.string() + "': " + std::string(member) + " is " +
+                           Engine::Json::Dump(Engine::OrderedJson(value)) +
+                           ", but a time in seconds is 0 or more; keeping " +
+                           Engine::Json::Dump(Engine::OrderedJson(fallback)));
+        value = fallback;
+    };
+    check("initLatency", initLatency, defaults.initLatency);
+    const std::pair<const char*, Ads::AdFormat> formats[] = {{"banner", Ads::AdFormat::Banner},
+                                                             {"interstitial", Ads::AdFormat::Interstitial},
+                                                             {"rewarded", Ads::AdFormat::Rewarded},
+                                                             {"appOpen", Ads::AdFormat::AppOpen}};
+    for (const auto& [name, format] : formats) {
+        AdFormatScenario& ad = For(format);
+        const AdFormatScenario& fallback = defaults.For(format);
+        const std::string prefix = std::string(name) + ".";
+        check(prefix + "loadLatency", ad.loadLatency, fallback.loadLatency);
+        check(prefix + "expirySeconds", ad.expirySeconds, fallback.expirySeconds);
+        check(prefix + "duration", ad.duration, fallback.duration);
+    }
 }
 
 } // namespace Services::Scenario

@@ -8,7 +8,10 @@
 //       "appOpen": { "fill": false } }
 //
 // Members left out keep the defaults below; "show" is "open" or "failToOpen", "reward" is "earned" or
-// "closedWithoutReward" (any letter case). An ad behaves as the scenario said when it was loaded.
+// "closedWithoutReward" (any letter case). A negative time (a latency, an expiry, a duration) is refused
+// with an error and that member keeps its default: a duration below zero would otherwise read as "wait
+// for Close()" and hold a headless run behind the ad for ever. An ad behaves as the scenario said when
+// it was loaded.
 #pragma once
 
 #include "engine/data/JsonCodec.h"
@@ -83,6 +86,8 @@ struct AdsScenario {
 
     // The file's scenario, or nothing with a logged error naming the file and the member at fault.
     [[nodiscard]] static std::optional<AdsScenario> LoadFile(const std::filesystem::path& file);
+    // Puts each negative time back to its default, one error line naming the file and member for each.
+    void RefuseNegativeTimes(const std::filesystem::path& file);
 
     static constexpr auto Fields = std::tuple{Engine::JsonField{"initLatency", &AdsScenario::initLatency},
                                               Engine::JsonField{"adapters", &AdsScenario::adapters},

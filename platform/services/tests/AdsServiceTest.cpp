@@ -264,6 +264,30 @@ TEST_F(AdsServiceTest, ScenarioFileSetsTheFormatsItNames) {
     EXPECT_TRUE(s.interstitial.fill);
 }
 
+// A negative duration once meant "wait for Close()": a headless run sat behind the app-open ad for ever.
+TEST_F(AdsServiceTest, NegativeTimesAreRefusedAndKeepTheirDefaults) {
+    const auto file = folder.Write("ads.json", R"({"initLatency": -0.5, "interstitial": {"loadLatency": -1},
+                                                   "appOpen": {"duration": -3, "fill": true}})");
+    ASSERT_TRUE(Ads().LoadScenarioFile(file));
+    const AdsScenario& s = Ads().GetScenario();
+    EXPECT_DOUBLE_EQ(s.appOpen.duration, 5.0);
+    EXPECT_DOUBLE_EQ(s.interstitial.loadLatency, 0.5);
+    EXPECT_DOUBLE_EQ(s.initLatency, 0.1);
+    EXPECT_TRUE(Logged(file.string() +
+                       "': appOpen.duration is -3.0, but a time in seconds is 0 or more; keeping 5.0"))
+        << ErrorLines();
+    EXPECT_TRUE(Logged("interstitial.loadLatency")) << ErrorLines();
+    EXPECT_TRUE(Logged("initLatency")) << ErrorLines();
+
+    auto ad = LoadNow<AppOpenAd>();
+    ASSERT_TRUE(ad);
+    ad->Show();
+    Seconds(1.0);
+    EXPECT_TRUE(Ads().IsShowingFullScreenAd());
+    Seconds(4.5);
+    EXPECT_FALSE(Ads().IsShowingFullScreenAd()) << "the ad closes by itself after the default five seconds";
+}
+
 struct BadScenario {
     const char* name;
     const char* text; // nullptr: no file
