@@ -82,8 +82,8 @@ protected:
                      "{\"LevelInfo\": {\"Id\": " + std::to_string(id) +
                          ", \"AeroplaneType\": " + std::to_string(plane) +
                          ", \"levelTimeInSeconds\": " + std::to_string(seconds) + ", \"Passengers\": [" +
-                         queue + "], \"GridData\": {\"Columns\": 3, \"Rows\": " + std::to_string(id) +
-                         ", \"CellsData\": []}}}");
+                         queue + "], \"GridData\": {\"Columns\": " + std::to_string(1 + id / 10) +
+                         ", \"Rows\": " + std::to_string(1 + id % 10) + ", \"CellsData\": []}}}");
     }
 
     // The controller loads the records when it is made, so tests that add records make it afterwards.
@@ -96,7 +96,10 @@ protected:
         return handler;
     }
 
-    [[nodiscard]] int BuiltLevel() const { return cabin.manager->Rows(); }
+    // Each record's cabin spells its id (below 60): tens in the columns, units in the rows.
+    [[nodiscard]] int BuiltLevel() const {
+        return (cabin.manager->Columns() - 1) * 10 + cabin.manager->Rows() - 1;
+    }
 
     CabinTest::ScratchFolder folder;
     CabinTest::Cabin cabin;
@@ -179,7 +182,8 @@ TEST_F(LevelHandlerTest, NoRecordsLeavesTheLevelLoadingWithAnError) {
     StartLevelHandler();
     EXPECT_TRUE(Logged("no level records are loaded"));
     EXPECT_EQ(StatesHandler::LevelState(), LevelStates::Load);
-    EXPECT_EQ(BuiltLevel(), 6) << "the cabin is left as it was";
+    EXPECT_EQ(cabin.manager->Rows(), 6) << "the cabin is left as it was";
+    EXPECT_EQ(cabin.manager->Columns(), 3) << "the cabin is left as it was";
 }
 
 struct ClockRow {
