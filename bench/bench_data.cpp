@@ -139,6 +139,22 @@ void BM_StoreSetAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreSetAndSave)->Unit(benchmark::kMicrosecond);
 
+// The start of a run: a store of 60 keys, with another module's table, copied, judged and opened.
+void BM_StoreOpen(benchmark::State& state) {
+    Log::SetEcho(false);
+    const auto folder = ScratchPath("open");
+    {
+        auto store = KeyValueStore::Open(folder / "prefs.sqlite");
+        for (int k = 0; k < 60; ++k)
+            store->SetString("Key" + std::to_string(k), std::string(40, 'v'));
+        store->Execute("CREATE TABLE pending (id INTEGER PRIMARY KEY, title TEXT)");
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeyValueStore::Open(folder / "prefs.sqlite"));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMicrosecond);
+
 void BM_Parse200LevelRecords(benchmark::State& state) {
     std::vector<std::string> texts;
     std::size_t bytes = 0;

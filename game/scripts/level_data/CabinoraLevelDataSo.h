@@ -1,6 +1,7 @@
 // CabinoraLevelDataSo: a level record asset (Levels/*.json), {"LevelInfo": {...}}.
 //
-// Load-time checks come in two strengths. A level whose cabin has no cells at all is no level: the
+// Load-time checks come in two strengths. A level whose cabin has no cells at all, or more columns or
+// rows than the gameplay scene is laid out for (LevelGridData::MaxColumns, MaxRows), is no level: the
 // asset loader skips it (Validate). A bad entry inside an otherwise sound level (a cell outside the
 // cabin, a footprint sticking out, a clash with an earlier entry, a block or passenger asset that did
 // not load) is only reported, naming the file and the field, and spawning then leaves that entry out.

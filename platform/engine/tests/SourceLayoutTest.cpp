@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Which modules a module may include, itself among them. app, demos, tests, tools and bench sit above every
-// module and may include anything, so their files are not checked.
+// Which modules a module may include, itself among them. app, demos, tests, tools, bench and fuzz sit above
+// every module and may include anything, so their files are not checked.
 const std::map<std::string, std::set<std::string>>& Allowed() {
     static const std::map<std::string, std::set<std::string>> allowed{
         {"engine", {"engine"}},
@@ -30,8 +30,8 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
 }
 
 const std::set<std::string>& KnownModules() {
-    static const std::set<std::string> known{"engine", "services", "desktop", "toolkit", "game",
-                                             "app",    "tests",    "tools",   "bench",   "demos"};
+    static const std::set<std::string> known{"engine", "services", "desktop", "toolkit", "game", "app",
+                                             "tests",  "tools",    "bench",   "demos",   "fuzz"};
     return known;
 }
 
