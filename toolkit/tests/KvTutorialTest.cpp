@@ -14,8 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/EngineFixture.h"
-#include "engine/util/EnumNames.h"
 #include "engine/ui/Button.h"
+#include "engine/util/EnumNames.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,0 +1,5 @@
+#include "toolkit/systems/quest_system/KvGemsReward.h"
+
+void KvGemsReward::ApplyReward() {
+    OnGettingGemsReward.Invoke(gems);
+}
