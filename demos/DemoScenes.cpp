@@ -7,6 +7,7 @@
 #include "demos/toolkit_behaviours/ToolkitBehavioursDemo.h"
 #include "demos/toolkit_level/ToolkitLevelFlowScene.h"
 #include "demos/toolkit_level/ToolkitLoadingScene.h"
+#include "demos/toolkit_profile_quests/ToolkitProfileAndQuestsScene.h"
 #include "demos/toolkit_widgets/ToolkitWidgetsScene.h"
 
 #include "engine/core/SceneManager.h"
@@ -38,6 +39,7 @@ void DemoScenes::RegisterAll() {
     Add<ToolkitLoadingScene>();
     Add<ToolkitLevelFlowScene>();
     Add<ToolkitWidgetsScene>();
+    Add<ToolkitProfileAndQuestsScene>();
     Add<ToolkitBehavioursDemo>();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "tests/NamedObjects.h"
 
 #include <cstdlib>
 #include <set>
@@ -38,13 +39,7 @@ protected:
     }
 
     // Hidden pages and markers count too.
-    static GameObject& Find(std::string_view name) {
-        for (const auto& object : Engine::Runtime::Current().Objects())
-            if (object && object->Name() == name)
-                return *object;
-        ADD_FAILURE() << "no object named " << name;
-        std::abort();
-    }
+    static GameObject& Find(std::string_view name) { return E2e::FindNamed(name); }
     // Presses a button where a finger would; false when it did not act.
     bool Click(std::string_view name) {
         auto* button = Find(name).GetComponent<Engine::Button>();
