@@ -11,6 +11,8 @@
 #include "toolkit/shared/level_manager/KvOnLevelComplete.h"
 #include "toolkit/shared/misc/KvPointsEvent.h"
 #include "toolkit/systems/character_selection_system/KvCharacterSelectionUIEvent.h"
+#include "toolkit/systems/character_selection_system/KvLoadCharacterButton.h"
+#include "toolkit/systems/character_selection_system/KvSelectCharacterButton.h"
 #include "toolkit/systems/versus_screen/KvVersusScreenManagerEvent.h"
 #include "toolkit/tests/LevelManagerStatics.h"
 #include "toolkit/tests/RecordSpy.h"
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -200,6 +203,33 @@ TEST_F(KvLevelManagerTest, VersusScreenShowsForItsTimeBetweenFadesBeforePlay) {
     EXPECT_LT(s.FadeAlpha(), 1.0f);
     Seconds(0.5);
     EXPECT_FALSE(s.FadeShown());
+}
+
+// Confirming a character ---------------------------------------------------------------------------
+
+TEST_F(KvLevelManagerTest, ConfirmingACharacterClosesItsPanelAndPlaysUnlessTheLevelHasEnded) {
+    // Matched by exact class; the class is final, so nothing derived from it can pass for it.
+    static_assert(std::is_final_v<KvSelectCharacterButton>);
+    Scene s;
+    Seconds(2.1);
+    RecordSpy<KvCharacterSelectionUIEvent> selection;
+    auto* load = KvTest::MakeButton<KvLoadCharacterButton>("Load", nullptr);
+    auto* confirm = KvTest::MakeButton<KvSelectCharacterButton>("Confirm", nullptr);
+
+    Press(*load);
+    EXPECT_EQ(s.level->LevelState(), KvLevelState::Load) << "another character button does not play";
+    EXPECT_TRUE(selection.records.empty());
+
+    Press(*confirm);
+    EXPECT_EQ(selection.Count(KvCharacterSelectionUIEvents::Disable), 1);
+    EXPECT_EQ(s.level->LevelState(), KvLevelState::Progress);
+    EXPECT_FALSE(s.MenuShown());
+
+    s.level->LevelComplete();
+    selection.records.clear();
+    Press(*confirm);
+    EXPECT_TRUE(selection.records.empty()) << "ignored once the level has ended, as Play is";
+    EXPECT_EQ(s.level->LevelState(), KvLevelState::End);
 }
 
 // The end ------------------------------------------------------------------------------------------

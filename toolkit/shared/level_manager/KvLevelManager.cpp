@@ -12,8 +12,11 @@
 #include "toolkit/shared/ui_managers/KvRestartButton.h"
 #include "toolkit/shared/ui_managers/KvUIManager.h"
 #include "toolkit/systems/character_selection_system/KvCharacterSelectionUIEvent.h"
+#include "toolkit/systems/character_selection_system/KvSelectCharacterButton.h"
 #include "toolkit/systems/versus_screen/KvVersusScreenManagerEvent.h"
 #include "toolkit/tools/event_system/RegisterEvent.h"
+
+#include <typeinfo>
 
 using Korvane::Tools::Events::RegisterEvent;
 
@@ -97,7 +100,14 @@ void KvLevelManager::OnKvEvent(KvUIButtonEvent kvEvent) {
     KvUIButton* button = kvEvent.ButtonType.Get();
     if (!button)
         return;
-    if (dynamic_cast<KvPlayButton*>(button)) {
+    // Confirming a character closes its panel and plays; the class is matched exactly, so another
+    // character button never starts the level.
+    if (typeid(*button) == typeid(KvSelectCharacterButton)) {
+        if (_levelState == KvLevelState::End)
+            return;
+        KvCharacterSelectionUIEvent::DisableCharacterSelectionPanel();
+        StartPlay();
+    } else if (dynamic_cast<KvPlayButton*>(button)) {
         StartPlay();
     } else if (dynamic_cast<KvNextButton*>(button)) {
         FadeInForButton();
