@@ -11,6 +11,24 @@
 
 template <class T> class KvTargetedBuyButton : public KvUnlockButton {
 public:
+    // What a tab offers under its preview: while the previewed item is locked, the buy button (when
+    // there is one) priced for its target, else the select button.
+    static void Offer(KvTargetedBuyButton* buy, KvUIButton* select, bool previewedIsLocked) {
+        if (buy) {
+            if (previewedIsLocked) {
+                if (const std::shared_ptr<T> target = buy->Target()) {
+                    if (buy->UnlockMediumIsPoints())
+                        buy->SetCost(target->Cost());
+                    else if (buy->UnlockMediumIsWatchAds())
+                        buy->SetAdCount(target->AdCountToUnlock());
+                }
+            }
+            buy->EnableButton(previewedIsLocked);
+        }
+        if (select)
+            select->EnableButton(!previewedIsLocked);
+    }
+
     // The item this press would buy; null when there is none.
     [[nodiscard]] virtual std::shared_ptr<T> Target() const = 0;
 

@@ -1,0 +1,6 @@
+// KvCharacterSelectionPanel: the panel that holds the character selection screen.
+#pragma once
+
+#include "toolkit/shared/ui/KvUIPanel.h"
+
+class KvCharacterSelectionPanel : public KvUIPanel {};

@@ -1,0 +1,7 @@
+// KvOpenBackPackSelectionTabButton: the tab button of the back pack tab of the selection screen; it names the
+// button in scenes, and nothing tells it apart from any other tab button.
+#pragma once
+
+#include "toolkit/shared/tabs/KvOpenTabButton.h"
+
+class KvOpenBackPackSelectionTabButton : public KvOpenTabButton {};

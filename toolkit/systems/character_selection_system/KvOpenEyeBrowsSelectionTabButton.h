@@ -1,0 +1,7 @@
+// KvOpenEyeBrowsSelectionTabButton: the tab button of the eyebrows tab of the selection screen; it names the
+// button in scenes, and nothing tells it apart from any other tab button.
+#pragma once
+
+#include "toolkit/shared/tabs/KvOpenTabButton.h"
+
+class KvOpenEyeBrowsSelectionTabButton : public KvOpenTabButton {};

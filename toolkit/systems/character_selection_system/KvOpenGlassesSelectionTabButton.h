@@ -1,0 +1,7 @@
+// KvOpenGlassesSelectionTabButton: the tab button of the glasses tab of the selection screen; it names the
+// button in scenes, and nothing tells it apart from any other tab button.
+#pragma once
+
+#include "toolkit/shared/tabs/KvOpenTabButton.h"
+
+class KvOpenGlassesSelectionTabButton : public KvOpenTabButton {};
