@@ -4,6 +4,8 @@
 #include "demos/PassengerQueueDemo.h"
 #include "demos/PathFindingDemo.h"
 #include "demos/PlacementDemo.h"
+#include "demos/merge_game/MergeGameScene.h"
+#include "demos/merge_game/MergeLevelScene.h"
 #include "demos/toolkit_behaviours/ToolkitBehavioursDemo.h"
 #include "demos/toolkit_level/ToolkitLevelFlowScene.h"
 #include "demos/toolkit_level/ToolkitLoadingScene.h"
@@ -41,6 +43,10 @@ void DemoScenes::RegisterAll() {
     Add<ToolkitWidgetsScene>();
     Add<ToolkitProfileAndQuestsScene>();
     Add<ToolkitBehavioursDemo>();
+    Add<MergeGameScene>();
+    Add<MergeLevelScene<1>>();
+    Add<MergeLevelScene<2>>();
+    Add<MergeLevelScene<3>>();
 }
 
 const std::vector<std::string_view>& DemoScenes::Names() {

@@ -2,6 +2,7 @@
 
 #include "demos/toolkit_level/DemoCanvasFit.h"
 #include "demos/toolkit_level/ToolkitDemoCompletePanel.h"
+#include "demos/toolkit_level/ToolkitDemoPanels.h"
 #include "demos/toolkit_level/ToolkitDemoReadout.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShellPalette.h"
@@ -31,44 +32,17 @@ namespace {
 constexpr Engine::Color Backdrop{0.85f, 0.9f, 0.97f, 1.0f};
 constexpr Engine::Color HomeBackdrop{0.22f, 0.5f, 0.82f, 1.0f};
 constexpr Engine::Color FadeColour{0.05f, 0.06f, 0.1f, 1.0f};
-constexpr float DialogueWidth = 860.0f;
-constexpr glm::vec2 WideButton{600.0f, 130.0f};
 constexpr glm::vec2 GameButton{290.0f, 140.0f};
-constexpr float DialogueButtonStep = 180.0f;
-// Room above the buttons for the title, and below them.
-constexpr float DialogueTitleRoom = 300.0f;
-constexpr float DialogueFootRoom = 170.0f;
 
-float DialogueHeight(int buttons) {
-    return DialogueTitleRoom + DialogueFootRoom + DialogueButtonStep * static_cast<float>(buttons - 1);
-}
-float ButtonY(int buttons, int slot) {
-    return DialogueHeight(buttons) * 0.5f - DialogueTitleRoom - DialogueButtonStep * static_cast<float>(slot);
-}
+using ToolkitDemoPanels::AddToolkitButton;
+using ToolkitDemoPanels::ButtonY;
 
-template <class B>
-B* AddToolkitButton(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
-                    const std::string& caption, Engine::Color color) {
-    Engine::Button* button = SceneUi::MakeButton(name, parent, position, WideButton, caption, color);
-    return button->GetGameObject().AddComponent<B>();
-}
-
-// A result panel: a dimmer over the level with a dialogue box that pops in and out through KvDoScale.
-// Each opening sets the panel's one-shot action to reload the level scene through "Loading", so the
-// reload starts when the scale-out of the close has ended.
+// A result panel whose every opening sets its one-shot action to reload the level scene through
+// "Loading", so the reload starts when the scale-out of the close has ended.
 template <class Panel>
 Panel* MakeResultPanel(const std::string& name, Engine::GameObject& parent, const std::string& title,
                        int buttons, Engine::GameObject*& dialogue) {
-    const glm::vec2 size{DialogueWidth, DialogueHeight(buttons)};
-    Engine::GameObject* object = SceneUi::Stretched(name, parent, false);
-    object->AddComponent<Engine::Image>()->SetColor(ShellPalette::Dimmer);
-    auto* panel = object->AddComponent<Panel>();
-    dialogue =
-        &SceneUi::MakeImage("Dialogue", *object, {0.0f, 0.0f}, size, ShellPalette::Dialogue)->GetGameObject();
-    dialogue->AddComponent<KvDoScale>();
-    Engine::Text* heading =
-        SceneUi::Label("Title", *dialogue, {0.0f, size.y * 0.5f - 125.0f}, {size.x, 140.0f}, title, 72);
-    heading->SetColor(ShellPalette::DarkText);
+    auto* panel = ToolkitDemoPanels::MakeResultPanel<Panel>(name, parent, title, buttons, dialogue);
     Engine::Ref<Panel> self(panel);
     panel->onPanelEnable.Add([self] {
         if (Panel* p = self.Get())
@@ -151,13 +125,7 @@ void ToolkitLevelFlowScene::Build() {
     AddRestartAndHome(*dialogue, 2, *homeSwitch);
 
     // The fade above everything.
-    Engine::GameObject& fadeRoot = SceneUi::MakeCanvas("FadeCanvas", 10)->GetGameObject();
-    fadeRoot.AddComponent<DemoCanvasFit>();
-    Engine::GameObject* fadeObject = SceneUi::Stretched("FadePanel", fadeRoot, false);
-    auto* fadeImage = fadeObject->AddComponent<Engine::Image>();
-    fadeImage->SetColor(FadeColour);
-    auto* fade = fadeObject->AddComponent<KvFadePanel>();
-    fade->image = fadeImage;
+    KvFadePanel* fade = ToolkitDemoPanels::MakeFade(FadeColour);
 
     auto* ui = Engine::GameObject::Create("KvUIManager")->AddComponent<KvUIManager>();
     ui->mainMenu = menu;

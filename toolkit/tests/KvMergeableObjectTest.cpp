@@ -177,19 +177,49 @@ TEST_F(KvMergeableObjectTest, ARefusedMergeSendsTheObjectBackToItsLiftTile) {
     EXPECT_EQ(ErrorLines(), "");
 }
 
-TEST_F(KvMergeableObjectTest, AMergeWithNoNextLevelIsRefusedAndKeepsBothObjects) {
+TEST_F(KvMergeableObjectTest, AMergeThatCannotCompleteIsRefusedAndKeepsBothObjects) {
+    struct Case {
+        const char* name;
+        int level;
+        bool withMerger;
+        const char* line;
+    };
     // Without the data filter nothing stops the drag onto the level-5 pair.
     RegisterBallTemplates(football, Sports::Football, {player}, 6, false);
-    TestBase<> made = Board(3, {5, 5});
-    Engine::Ref<KvMergeableObject> dragged(made.On(0));
-    Engine::Ref<KvMergeableObject> target(made.On(1));
-    DragBetween(*runtime, made.At(0), made.At(1));
-    Frames(1);
-    EXPECT_TRUE(dragged && target);
-    EXPECT_EQ(made.On(0), dragged.Get());
-    EXPECT_EQ(made.On(1), target.Get());
-    EXPECT_EQ(merges, 0);
-    EXPECT_TRUE(Logged("has no level after 5"));
+    const Case cases[] = {{"no next level", 5, true, "has no level after 5"},
+                          {"no merger", 2, false, "has no merger on its object"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBase<> made = Board(3, {c.level, c.level});
+        if (!c.withMerger) {
+            Engine::GameObject& holder = manager->GetGameObject();
+            Engine::DestroyImmediate(holder.GetComponent<KvDefaultMerger>());
+            Engine::DestroyImmediate(manager);
+            manager = holder.AddComponent<KvMergeManager>();
+        }
+        Engine::Ref<KvMergeableObject> dragged(made.On(0));
+        Engine::Ref<KvMergeableObject> target(made.On(1));
+        DragBetween(*runtime, made.At(0), made.At(1));
+        Frames(1);
+        EXPECT_TRUE(dragged && target);
+        EXPECT_EQ(made.On(0), dragged.Get()) << "back on its lift tile";
+        EXPECT_EQ(made.On(1), target.Get());
+        EXPECT_FALSE(StoredTile(0).isEmpty);
+        EXPECT_EQ(merges, 0);
+        EXPECT_TRUE(Logged(c.line));
+        for (Engine::GameObject* root :
+             {&made.base->GetGameObject(), &dragged->GetGameObject(), &target->GetGameObject()})
+            Engine::DestroyImmediate(root);
+        Engine::Prefs::DeleteAll();
+    }
+}
+
+TEST_F(KvMergeableObjectTest, TheDataFilterRefusesACandidateThatIsNoTile) {
+    TestBase<> made = Board(1, {1});
+    auto* filter = made.On(0)->GetGameObject().GetComponent<KvSearchByDataFilter>();
+    EXPECT_FALSE(filter->ApplyFilter(&made.base->GetGameObject()));
+    EXPECT_TRUE(Logged("which is no tile"));
+    EXPECT_TRUE(filter->ApplyFilter(&made.tiles[0]->GetGameObject())) << "an empty tile";
 }
 
 TEST_F(KvMergeableObjectTest, AnObjectOnTheFirstTileFoundKeepsItsRecord) {
