@@ -2,6 +2,7 @@
 // merges (other sports, the end of the data), the drops that used to leave an object on no tile (a tap,
 // a refused merge, another object on the first tile found, a merge with no next level, a hold ended by a
 // pause or by quitting), and the base states a drop changes on both sides.
+#include "toolkit/systems/merger_api/KvMergeListener.h"
 #include "toolkit/tests/MergeBoard.h"
 
 #include "engine/testing/EngineFixture.h"
@@ -70,12 +71,18 @@ TEST_F(KvMergeableObjectTest, TwoEqualObjectsMergeIntoTheNextLevelOnTheTargetTil
     TestBase<> made = Board(3, {2, 2});
     Engine::Ref<KvMergeableObject> dragged(made.On(0));
     Engine::Ref<KvMergeableObject> target(made.On(1));
+    auto* listener = Engine::GameObject::Create("Listener")->AddComponent<KvMergeListener>();
+    int relayed = 0;
+    listener->onMerge.Add([&] { ++relayed; });
+    listener->StartListening();
 
     DragBetween(*runtime, made.At(0), made.At(1));
     ASSERT_NE(made.On(1), nullptr);
     EXPECT_EQ(made.On(1)->GetId(), MergeableObjectId(3, Sports::Football));
     EXPECT_TRUE(made.tiles[0]->IsEmpty()) << "the lift tile stays empty";
     EXPECT_EQ(merges, 1);
+    EXPECT_EQ(relayed, 1);
+    listener->StopListening();
     Frames(1);
     EXPECT_FALSE(dragged);
     EXPECT_FALSE(target);
