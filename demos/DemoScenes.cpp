@@ -4,6 +4,7 @@
 #include "demos/PassengerQueueDemo.h"
 #include "demos/PathFindingDemo.h"
 #include "demos/PlacementDemo.h"
+#include "demos/character_selection/CharacterSelectionScene.h"
 #include "demos/merge_game/MergeGameScene.h"
 #include "demos/merge_game/MergeLevelScene.h"
 #include "demos/toolkit_behaviours/ToolkitBehavioursDemo.h"
@@ -47,6 +48,7 @@ void DemoScenes::RegisterAll() {
     Add<MergeLevelScene<1>>();
     Add<MergeLevelScene<2>>();
     Add<MergeLevelScene<3>>();
+    Add<CharacterSelectionScene>();
 }
 
 const std::vector<std::string_view>& DemoScenes::Names() {
