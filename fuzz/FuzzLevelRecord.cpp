@@ -12,9 +12,29 @@
 
 #include <cstdint>
 
+namespace {
+
+void Build(const CabinoraLevelDataSo& level) {
+    const LevelGridData& grid = level.GridData();
+    LevelSolving::LevelBoard board(level);
+    FuzzEnvironment::Require(board.Rows() == grid.Rows && board.Columns() == grid.Columns,
+                             "the board is not the record's size");
+    for (std::size_t piece = 0; piece < board.Pieces().size(); ++piece)
+        (void)board.Slides(piece);
+    const LevelSolving::LevelBoard::Seating seating = board.SeatQueue();
+    FuzzEnvironment::Require(seating.steps.size() <= level.Passengers().size(),
+                             "more passengers seated than queued");
+    for (const LevelSolving::SeatingStep& step : seating.steps)
+        FuzzEnvironment::Require(step.seat.x >= 0 && step.seat.x < grid.Columns && step.seat.z >= 0 &&
+                                     step.seat.z < grid.Rows,
+                                 "a passenger sat outside the cabin");
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzEnvironment& environment = FuzzEnvironment::Get();
-    (void)environment.Runtime();
+    Engine::Runtime& runtime = environment.Runtime();
     environment.BeginInput();
     // The cache keeps every path an input names, found or not; dropping it now and then keeps a long
     // run's memory flat without reading the shipped assets again for every input.
@@ -34,17 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              "a record the loader keeps has a cabin the scene cannot show");
     (void)level.CheckEntries();
 
-    LevelSolving::LevelBoard board(level);
-    FuzzEnvironment::Require(board.Rows() == grid.Rows && board.Columns() == grid.Columns,
-                             "the board is not the record's size");
-    for (std::size_t piece = 0; piece < board.Pieces().size(); ++piece)
-        (void)board.Slides(piece);
-    const LevelSolving::LevelBoard::Seating seating = board.SeatQueue();
-    FuzzEnvironment::Require(seating.steps.size() <= level.Passengers().size(),
-                             "more passengers seated than queued");
-    for (const LevelSolving::SeatingStep& step : seating.steps)
-        FuzzEnvironment::Require(step.seat.x >= 0 && step.seat.x < grid.Columns && step.seat.z >= 0 &&
-                                     step.seat.z < grid.Rows,
-                                 "a passenger sat outside the cabin");
+    Build(level);
+    // The runtime drops destroyed objects from its lists at the next frame; without frames every
+    // board would make the next one's clean-up slower.
+    runtime.StepFrames(1);
     return 0;
 }
