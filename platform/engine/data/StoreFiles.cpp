@@ -1,12 +1,75 @@
 // Copying, renaming and tidying the files of a key-value store.
 #include "engine/data/StoreFiles.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A plain read and write loop. std::filesystem::copy_file gives up when a signal interrupts its
+// system call (a profiler's or a fuzzer's timer does, often); this one goes on.
+bool CopyBytes(const fs::path& from, const fs::path& to, std::string& error) {
+    auto fail = [&](const fs::path& file) {
+        error = "copying '" + from.string() + "' to '" + to.string() + "' (" + file.string() +
+                "): " + std::strerror(errno);
+        return false;
+    };
+    int in;
+    do
+        in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    while (in < 0 && errno == EINTR);
+    if (in < 0)
+        return fail(from);
+    int out;
+    do
+        out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    while (out < 0 && errno == EINTR);
+    if (out < 0) {
+        const bool result = fail(to);
+        ::close(in);
+        return result;
+    }
+    bool ok = true;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ok = fail(from);
+            break;
+        }
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0) {
+                ok = fail(to);
+                break;
+            }
+            done += put;
+        }
+        if (!ok)
+            break;
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok && errno != EINTR)
+        ok = fail(to);
+    return ok;
+}
+
+} // namespace
 
 fs::path StoreFiles::WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;
@@ -21,19 +84,13 @@ bool StoreFiles::HasLogs(const fs::path& file) {
 
 bool StoreFiles::CopyWithLogs(const fs::path& from, const fs::path& to, std::string& error) {
     Remove(to);
-    std::error_code ec;
-    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) {
-        error = "copying '" + from.string() + "': " + ec.message();
+    if (!CopyBytes(from, to, error))
         return false;
-    }
+    std::error_code ec;
     for (std::string_view suffix : {std::string_view("-wal"), std::string_view("-journal")}) {
         const fs::path companion = WithSuffix(from, suffix);
-        if (!fs::exists(companion, ec))
-            continue;
-        if (!fs::copy_file(companion, WithSuffix(to, suffix), fs::copy_options::overwrite_existing, ec)) {
-            error = "copying '" + companion.string() + "': " + ec.message();
+        if (fs::exists(companion, ec) && !CopyBytes(companion, WithSuffix(to, suffix), error))
             return false;
-        }
     }
     return true;
 }
