@@ -22,8 +22,10 @@
 #include "tests/NamedObjects.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using Engine::GameObject;
 using Engine::Testing::UiDriver;
@@ -89,6 +91,7 @@ protected:
         return acted;
     }
     bool Click(std::string_view name) { return Click(Find(name)); }
+    bool Click(const std::string& name) { return Click(Find(name)); }
     // Edits the name field as a player would: clear it, type, press Enter.
     void TypeName(const std::string& text) {
         auto* field = Find(Names::NameField).GetComponent<Engine::InputField>();
@@ -116,6 +119,15 @@ protected:
     }
     static bool Usable(GameObject& control) {
         return control.ActiveInHierarchy() && control.GetComponent<Engine::Button>()->Interactable();
+    }
+
+    // Saves a profile and claims the time away, which clears the pop-ups of a first start.
+    void PassTheStartPanels() {
+        TypeName("Cara");
+        ASSERT_TRUE(Click(Names::Female));
+        ASSERT_TRUE(Click(Names::SaveProfile));
+        Seconds(0.6);
+        ASSERT_TRUE(Click(Names::ClaimOffline));
     }
 
     Engine::ManualWallClock clock{Now};
@@ -204,6 +216,39 @@ TEST_F(ToolkitProfileAndQuestsEndToEndTest, ASecondRunKeepsTheProfileAndTheQuest
     ASSERT_TRUE(Click(Names::CollectStar));
     ASSERT_TRUE(Click(Names::CollectStar));
     EXPECT_TRUE(Shown(Names::QuestMarker));
+    EXPECT_EQ(ErrorLines(), "");
+}
+
+TEST_F(ToolkitProfileAndQuestsEndToEndTest, TheVersusScreenPutsThePickedCharacterAgainstTheOther) {
+    // The first two characters of the shipped folder, by their file names.
+    std::vector<std::string> names;
+    for (const std::string& path : Engine::Assets::List("CharactersData/"))
+        names.push_back(std::filesystem::path(path).stem().string());
+    ASSERT_GE(names.size(), 2u);
+    const std::string& first = names[0];
+    const std::string& second = names[1];
+    const auto figure = [](std::string_view side, const std::string& name) {
+        return Find(std::string(side) + name).ActiveSelf();
+    };
+    PassTheStartPanels();
+    EXPECT_FALSE(Shown(Names::VersusScreen));
+
+    ASSERT_TRUE(Click(std::string(ToolkitProfileAndQuestsScene::VersusButtonPrefix) + first));
+    EXPECT_TRUE(Shown(Names::VersusScreen));
+    EXPECT_TRUE(figure(ToolkitProfileAndQuestsScene::VersusPlayerPrefix, first));
+    EXPECT_FALSE(figure(ToolkitProfileAndQuestsScene::VersusPlayerPrefix, second));
+    EXPECT_TRUE(figure(ToolkitProfileAndQuestsScene::VersusOpponentPrefix, second));
+    EXPECT_FALSE(figure(ToolkitProfileAndQuestsScene::VersusOpponentPrefix, first));
+    ASSERT_TRUE(Click(Names::CloseVersus));
+    EXPECT_FALSE(Shown(Names::VersusScreen));
+    EXPECT_TRUE(figure(ToolkitProfileAndQuestsScene::VersusPlayerPrefix, first))
+        << "hiding keeps the figures";
+
+    ASSERT_TRUE(Click(std::string(ToolkitProfileAndQuestsScene::VersusButtonPrefix) + second));
+    EXPECT_TRUE(figure(ToolkitProfileAndQuestsScene::VersusPlayerPrefix, second));
+    EXPECT_FALSE(figure(ToolkitProfileAndQuestsScene::VersusPlayerPrefix, first));
+    EXPECT_TRUE(figure(ToolkitProfileAndQuestsScene::VersusOpponentPrefix, first));
+    EXPECT_FALSE(figure(ToolkitProfileAndQuestsScene::VersusOpponentPrefix, second));
     EXPECT_EQ(ErrorLines(), "");
 }
 

@@ -18,6 +18,7 @@
 #include "toolkit/shared/user_data/KvUserData.h"
 #include "toolkit/shared/user_data/KvUserDataSubmitButton.h"
 #include "toolkit/shared/user_data/KvUsernameSelection.h"
+#include "toolkit/systems/character_selection_system/KvCharacterDataSo.h"
 #include "toolkit/systems/offline_earnings/KvOfflineEarningClaimButton.h"
 #include "toolkit/systems/offline_earnings/KvOfflineEarningManager.h"
 #include "toolkit/systems/offline_earnings/OfflineEarningPanel.h"
@@ -28,6 +29,8 @@
 #include "toolkit/systems/quest_system/KvQuestPanelButton.h"
 #include "toolkit/systems/quest_system/KvQuestUI.h"
 #include "toolkit/systems/quest_system/KvQuestUIManager.h"
+#include "toolkit/systems/versus_screen/KvVersusScreenManager.h"
+#include "toolkit/systems/versus_screen/KvVersusScreenManagerEvent.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -40,13 +43,16 @@
 #include "engine/util/WallClock.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Engine::Color;
 using Engine::GameObject;
 using Names = ToolkitProfileAndQuestsScene::Names;
+using Scene = ToolkitProfileAndQuestsScene;
 namespace Quest = Korvane::Systems::Quest;
 
 // Tuning values.
@@ -66,8 +72,13 @@ constexpr std::string_view RowTemplate = "DemoQuestRow";
 constexpr glm::vec2 RowSize{920.0f, 470.0f};
 constexpr int ObjectiveRows = 2;
 constexpr int BonusQuestId = 2;
+constexpr std::string_view CharacterFolder = "CharactersData/";
+constexpr Color VersusBackdrop{0.18f, 0.1f, 0.28f, 1.0f};
+constexpr Color PlayerColour{0.25f, 0.5f, 0.9f, 1.0f};
+constexpr Color OpponentColour{0.9f, 0.3f, 0.3f, 1.0f};
 constexpr int StarTargets[] = {2, 3, 5};
 // Canvas sorting: the quest panel, then the offline panel, then the profile form on top.
+constexpr int VersusLayer = 10;
 constexpr int QuestLayer = 20;
 constexpr int OfflineLayer = 30;
 constexpr int ProfileLayer = 40;
@@ -152,8 +163,8 @@ void BuildStatus(GameObject& root, KvUserData& form) {
 }
 
 void BuildQuestSection(GameObject& root, const std::shared_ptr<Quest::KvQuestSo>& bonus) {
-    GameObject* section = Section(root, "Quests", 360.0f, 420.0f);
-    Label("Hint", *section, {0.0f, 110.0f}, {1000.0f, 50.0f},
+    GameObject* section = Section(root, "Quests", 430.0f, 390.0f);
+    Label("Hint", *section, {0.0f, 100.0f}, {1000.0f, 50.0f},
           "Stars move the quests on; a finished quest is claimed in the panel.", 30, QuietText);
 
     Engine::Button* open = Button(Names::OpenQuests, *section, {-340.0f, -20.0f}, SectionButton, "Quests",
@@ -167,8 +178,8 @@ void BuildQuestSection(GameObject& root, const std::shared_ptr<Quest::KvQuestSo>
     marker->GetGameObject().SetActive(false);
     panelButton->claimNotification = &marker->GetGameObject();
 
-    Engine::Button* star = Button(Names::CollectStar, *section, {0.0f, -20.0f}, SectionButton,
-                                  "Collect star", ShellPalette::GreenButton);
+    Engine::Button* star = Button(Names::CollectStar, *section, {0.0f, -20.0f}, SectionButton, "Collect star",
+                                  ShellPalette::GreenButton);
     SceneUi::Icon("Star", star->GetGameObject(), {-125.0f, 0.0f}, 60.0f, "star");
     star->GetGameObject()
         .GetTransform()
@@ -178,19 +189,19 @@ void BuildQuestSection(GameObject& root, const std::shared_ptr<Quest::KvQuestSo>
         ->SetAnchoredPosition({30.0f, 0.0f});
     star->onClick.Add([] { DemoStarTracker::OnStarCollected.Invoke(); });
 
-    Engine::Button* give = Button(Names::GiveBonus, *section, {340.0f, -20.0f}, SectionButton,
-                                  "Bonus quest", ShellPalette::GreyButton);
+    Engine::Button* give = Button(Names::GiveBonus, *section, {340.0f, -20.0f}, SectionButton, "Bonus quest",
+                                  ShellPalette::GreyButton);
     auto* giver = give->GetGameObject().AddComponent<Quest::KvQuestGiver>();
     giver->quest = bonus;
     give->onClick.Add(giver, &Quest::KvQuestGiver::GiveQuest);
 
-    Label("Footnote", *section, {0.0f, -140.0f}, {1000.0f, 50.0f},
+    Label("Footnote", *section, {0.0f, -130.0f}, {1000.0f, 50.0f},
           "Progress is saved at once: run again with the same --data-dir.", 30, QuietText);
 }
 
 void BuildTimeAwaySection(GameObject& root) {
-    GameObject* section = Section(root, "Offline earnings", -180.0f, 420.0f);
-    Label("Hint", *section, {0.0f, 95.0f}, {1000.0f, 110.0f},
+    GameObject* section = Section(root, "Offline earnings", -450.0f, 390.0f);
+    Label("Hint", *section, {0.0f, 85.0f}, {1000.0f, 110.0f},
           Engine::Format("Closing stores the time. Come back an hour or more later with the same "
                          "--data-dir to earn {0} point an hour, up to {1}.",
                          ToolkitProfileAndQuestsScene::EarningPerHour,
@@ -211,6 +222,82 @@ void BuildTimeAwaySection(GameObject& root) {
     });
     Label("Footnote", *section, {0.0f, -145.0f}, {1000.0f, 50.0f}, "(then run the demo again)", 30,
           QuietText);
+}
+
+// --- the versus screen -------------------------------------------------------------------------------------
+
+struct DemoCharacter {
+    std::string name;
+    std::shared_ptr<KvCharacterDataSo> data;
+};
+
+// The characters of the character folder, named after their files ("CharactersData/Juno.json": Juno).
+std::vector<DemoCharacter> LoadCharacters() {
+    std::vector<DemoCharacter> characters;
+    for (const std::string& path : Engine::Assets::List(CharacterFolder))
+        if (auto data = Engine::Assets::Load<KvCharacterDataSo>(path))
+            characters.push_back({std::filesystem::path(path).stem().string(), std::move(data)});
+    return characters;
+}
+
+// One figure: the character's picture over its name, on the player's or the opponent's side.
+GameObject* VersusFigure(const std::string& name, GameObject& parent, float x, const DemoCharacter& character,
+                         const std::string& role, Color colour) {
+    GameObject* figure = SceneUi::Element(name, parent, {x, 0.0f}, {440.0f, 640.0f});
+    Engine::Image* back =
+        SceneUi::MakeImage("Back", *figure, {0.0f, 40.0f}, {380.0f, 380.0f}, colour, "Circle");
+    back->SetRaycastTarget(false);
+    SceneUi::Icon("Picture", *figure, {0.0f, 40.0f}, 330.0f, character.data->CharacterData().Icon);
+    Label("Role", *figure, {0.0f, 300.0f}, {440.0f, 70.0f}, role, 44, QuietText);
+    Label("Name", *figure, {0.0f, -240.0f}, {440.0f, 90.0f}, character.name, 72);
+    return figure;
+}
+
+void BuildVersusScreen(const std::vector<DemoCharacter>& characters) {
+    GameObject& canvas = PopupCanvas("Versus Canvas", VersusLayer);
+    GameObject* screen = SceneUi::Stretched(Str(Names::VersusScreen), canvas, false);
+    screen->AddComponent<Engine::Image>()->SetColor(VersusBackdrop);
+    Label("Heading", *screen, {0.0f, 700.0f}, {1000.0f, 100.0f}, "Get ready!", 72, ShellPalette::Gold);
+    Label("VS", *screen, {0.0f, 40.0f}, {200.0f, 160.0f}, "VS", 120, ShellPalette::Gold);
+
+    auto* versus = GameObject::Create("Versus Screen Manager")->AddComponent<KvVersusScreenManager>();
+    versus->versusScreenHolder = screen;
+    for (const DemoCharacter& c : characters) {
+        versus->playersData.push_back({c.data, VersusFigure(Str(Scene::VersusPlayerPrefix) + c.name, *screen,
+                                                            -300.0f, c, "You", PlayerColour)});
+        versus->opponentData.push_back(
+            {c.data->Id(), VersusFigure(Str(Scene::VersusOpponentPrefix) + c.name, *screen, 300.0f, c,
+                                        "Rival", OpponentColour)});
+    }
+    Button(Names::CloseVersus, *screen, {0.0f, -640.0f}, {460.0f, 130.0f}, "FIGHT!",
+           ShellPalette::GreenButton, 52)
+        ->onClick.Add([] { KvVersusScreenManagerEvent::DisableVsScreen(); });
+}
+
+// One match button per character, against the next one of the folder.
+void BuildVersusSection(GameObject& root, const std::vector<DemoCharacter>& characters) {
+    GameObject* section = Section(root, "Versus", 10.0f, 300.0f);
+    if (characters.size() < 2) {
+        Label("Hint", *section, {0.0f, -10.0f}, {1000.0f, 60.0f},
+              "The versus screen needs two characters in " + std::string(CharacterFolder), 32, QuietText);
+        return;
+    }
+    Label("Hint", *section, {0.0f, 70.0f}, {1000.0f, 50.0f}, "Pick your side; the other one is your rival.",
+          30, QuietText);
+    const std::size_t shown = std::min<std::size_t>(characters.size(), 2);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const DemoCharacter& you = characters[i];
+        const DemoCharacter& rival = characters[(i + 1) % characters.size()];
+        const float x = shown == 1 ? 0.0f : (i == 0 ? -250.0f : 250.0f);
+        Engine::Button* button =
+            Button(Str(Scene::VersusButtonPrefix) + you.name, *section, {x, -50.0f}, {440.0f, 110.0f},
+                   you.name + " vs " + rival.name, ShellPalette::BlueButton);
+        button->onClick.Add([player = you.data, opponent = rival.data->Id()] {
+            KvVersusScreenManagerEvent::EnablePlayerObject(player);
+            KvVersusScreenManagerEvent::EnableOpponentObject(opponent);
+            KvVersusScreenManagerEvent::EnableVsScreen();
+        });
+    }
 }
 
 // --- the quest panel --------------------------------------------------------------------------------------
@@ -411,7 +498,8 @@ void ToolkitProfileAndQuestsScene::Build() {
     GameObject& root = SceneUi::MakeCanvas("Demo Canvas", 0)->GetGameObject();
     root.AddComponent<DemoCanvasFit>();
     SceneUi::Stretched("Backdrop", root)->AddComponent<Engine::Image>()->SetColor(Backdrop);
-    Label("Heading", root, {0.0f, 870.0f}, {1040.0f, 80.0f}, "Profile, offline earnings and quests", 52);
+    Label("Heading", root, {0.0f, 870.0f}, {1040.0f, 80.0f}, "Profile, quests, versus and offline earnings",
+          48);
 
     BuildQuestPanel();
     KvUserData* form = BuildProfileForm();
@@ -427,6 +515,9 @@ void ToolkitProfileAndQuestsScene::Build() {
         if (quest->id == BonusQuestId)
             bonus = quest;
     BuildQuestSection(root, bonus);
+    const std::vector<DemoCharacter> characters = LoadCharacters();
+    BuildVersusSection(root, characters);
+    BuildVersusScreen(characters);
     BuildTimeAwaySection(root);
 
     // The offline earnings measure as their manager wakes, with the panel in place.

@@ -1,7 +1,8 @@
-// ToolkitProfileAndQuestsScene: the toolkit's user profile, offline earnings and quests on one screen,
-// working as a player would meet them: the profile form on the first run (closed by itself once a
-// profile is stored), the offline-earnings panel after a time away, and the quest panel with a quest
-// that the star button moves on and a bonus quest to be given. Run it twice with the same --data-dir to
+// ToolkitProfileAndQuestsScene: the toolkit's user profile, offline earnings, versus screen and quests on
+// one screen, working as a player would meet them: the profile form on the first run (closed by itself
+// once a profile is stored), the offline-earnings panel after a time away, the versus screen between two
+// of the shipped characters, and the quest panel with a quest that the star button moves on and a bonus
+// quest to be given. Run it twice with the same --data-dir to
 // see the profile and the quests' progress kept.
 #pragma once
 
@@ -33,11 +34,19 @@ public:
         static constexpr std::string_view QuestRows = "Quest Rows";
         static constexpr std::string_view CloseQuests = "Close Quests";
         static constexpr std::string_view LeaveForHours = "Leave For Hours";
+        static constexpr std::string_view VersusScreen = "Versus Screen";
+        static constexpr std::string_view CloseVersus = "Close Versus";
         // Inside each quest row.
         static constexpr std::string_view RowTitle = "Title";
         static constexpr std::string_view RowGo = "Go";
         static constexpr std::string_view RowClaim = "Claim";
     };
+
+    // The versus figures and match buttons are named after the characters' files: "Player Juno",
+    // "Opponent Juno", "Match Juno".
+    static constexpr std::string_view VersusPlayerPrefix = "Player ";
+    static constexpr std::string_view VersusOpponentPrefix = "Opponent ";
+    static constexpr std::string_view VersusButtonPrefix = "Match ";
 
     // The tuning a test checks the scene against.
     static constexpr float EarningPerHour = 1.0f;

@@ -224,6 +224,18 @@ TEST_F(KvQuestUITest, RewardsShowTheirSumsInShorthandAndAMissingKindHidesItsHold
     EXPECT_EQ(TextOf(Row(1).gemsRewardText), "3");
 }
 
+TEST_F(KvQuestUITest, TheMarkerFollowsTheLastAnnouncementNotTheButtonsActivation) {
+    auto quest = assets->Quest(QuestSpec(1).Active().Complete());
+    KvQuestManager* manager = Manager({quest});
+    EXPECT_TRUE(marker->ActiveSelf());
+    open->GetGameObject().SetActive(false);
+    manager->Claim(quest);
+    open->GetGameObject().SetActive(true);
+    EXPECT_TRUE(marker->ActiveSelf()) << "the claim's announcement came while the button was away";
+    manager->SaveQuestsInfoFromAssets();
+    EXPECT_FALSE(marker->ActiveSelf());
+}
+
 TEST_F(KvQuestUITest, MissingPiecesAreReportedAndOnlyTheirCallIsSkipped) {
     auto quest = assets->Quest(QuestSpec(1).Active());
     Manager({quest});
