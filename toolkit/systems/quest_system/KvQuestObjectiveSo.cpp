@@ -50,7 +50,9 @@ void KvQuestObjectiveSo::StopTracking() {
 
 void KvQuestObjectiveSo::CompleteObjective() {
     isCompleted = true;
-    KvQuestManager::Instance()->CompleteObjective(quest.Get(), shared_from_this());
+    // Without a quest the manager has nothing to do; asking for it would make one.
+    if (const std::shared_ptr<KvQuestSo> owner = quest.Get())
+        KvQuestManager::Instance()->CompleteObjective(owner, shared_from_this());
     OnCompletion.Invoke(shared_from_this());
 }
 
