@@ -22,7 +22,6 @@
 #include "tests/NamedObjects.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -220,10 +219,12 @@ TEST_F(ToolkitProfileAndQuestsEndToEndTest, ASecondRunKeepsTheProfileAndTheQuest
 }
 
 TEST_F(ToolkitProfileAndQuestsEndToEndTest, TheVersusScreenPutsThePickedCharacterAgainstTheOther) {
-    // The first two characters of the shipped folder, by their file names.
+    // The first two characters of the shipped folder.
     std::vector<std::string> names;
     for (const std::string& path : Engine::Assets::List("CharactersData/"))
-        names.push_back(std::filesystem::path(path).stem().string());
+        names.push_back(ToolkitProfileAndQuestsScene::CharacterName(path));
+    EXPECT_EQ(ToolkitProfileAndQuestsScene::CharacterName("CharactersData/02_Juno.json"), "Juno");
+    EXPECT_EQ(ToolkitProfileAndQuestsScene::CharacterName("CharactersData/Milo.json"), "Milo");
     ASSERT_GE(names.size(), 2u);
     const std::string& first = names[0];
     const std::string& second = names[1];

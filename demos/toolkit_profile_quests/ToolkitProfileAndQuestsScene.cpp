@@ -43,6 +43,7 @@
 #include "engine/util/WallClock.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -231,12 +232,12 @@ struct DemoCharacter {
     std::shared_ptr<KvCharacterDataSo> data;
 };
 
-// The characters of the character folder, named after their files ("CharactersData/Juno.json": Juno).
+// The characters of the character folder, in file order.
 std::vector<DemoCharacter> LoadCharacters() {
     std::vector<DemoCharacter> characters;
     for (const std::string& path : Engine::Assets::List(CharacterFolder))
         if (auto data = Engine::Assets::Load<KvCharacterDataSo>(path))
-            characters.push_back({std::filesystem::path(path).stem().string(), std::move(data)});
+            characters.push_back({Scene::CharacterName(path), std::move(data)});
     return characters;
 }
 
@@ -485,6 +486,16 @@ KvUserData* BuildProfileForm() {
 }
 
 } // namespace
+
+std::string ToolkitProfileAndQuestsScene::CharacterName(std::string_view path) {
+    const std::string stem = std::filesystem::path(path).stem().string();
+    std::size_t start = 0;
+    while (start < stem.size() && std::isdigit(static_cast<unsigned char>(stem[start])))
+        ++start;
+    if (start > 0 && start < stem.size() && (stem[start] == '_' || stem[start] == '-' || stem[start] == ' '))
+        ++start;
+    return start < stem.size() ? stem.substr(start) : stem;
+}
 
 void ToolkitProfileAndQuestsScene::Build() {
     (void)KvGameManager::Instance();

@@ -6,6 +6,7 @@
 // see the profile and the quests' progress kept.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class ToolkitProfileAndQuestsScene {
@@ -42,7 +43,7 @@ public:
         static constexpr std::string_view RowClaim = "Claim";
     };
 
-    // The versus figures and match buttons are named after the characters' files: "Player Juno",
+    // The versus figures and match buttons are named after the characters: "Player Juno",
     // "Opponent Juno", "Match Juno".
     static constexpr std::string_view VersusPlayerPrefix = "Player ";
     static constexpr std::string_view VersusOpponentPrefix = "Opponent ";
@@ -52,6 +53,10 @@ public:
     static constexpr float EarningPerHour = 1.0f;
     static constexpr float EarningCap = 100.0f;
     static constexpr int HoursAwayButton = 3;
+
+    // A character's name: its file's name without the order number in front ("CharactersData/02_Juno.json"
+    // is Juno).
+    [[nodiscard]] static std::string CharacterName(std::string_view path);
 
     static void Build();
 };
