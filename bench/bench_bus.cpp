@@ -1,5 +1,7 @@
 // Event bus dispatch against a plain vector of std::function, with 1, 10 and 100 listeners; the
-// bus walk must allocate nothing per dispatch.
+// bus walk must allocate nothing per dispatch, the first one after a type's list was emptied included.
+#include "bench/AllocationCounter.h"
+
 #include "toolkit/tools/event_system/KvEventManager.h"
 
 #include <benchmark/benchmark.h>
@@ -27,10 +29,13 @@ void BM_BusDispatch(benchmark::State& state) {
         sinks.push_back(std::make_unique<Sink>());
         Korvane::Tools::Events::KvEventManager::AddListener<BenchRecord>(sinks.back().get());
     }
+    const std::uint64_t before = AllocationCounter::Count();
     for (auto _ : state) {
         BenchRecord::_e.value = 1;
         Korvane::Tools::Events::KvEventManager::TriggerEvent(BenchRecord::_e);
     }
+    state.counters["allocs/iter"] = static_cast<double>(AllocationCounter::Count() - before) /
+                                    static_cast<double>(state.iterations());
     for (auto& s : sinks) {
         benchmark::DoNotOptimize(s->sum);
         Korvane::Tools::Events::KvEventManager::RemoveListener<BenchRecord>(s.get());
@@ -38,6 +43,24 @@ void BM_BusDispatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BusDispatch)->Arg(1)->Arg(10)->Arg(100);
+
+// A type's only listener leaves and comes back between dispatches, so every dispatch is the first one
+// over a list that was emptied; only the dispatch's own allocations are counted.
+void BM_BusFirstDispatchAfterEmptied(benchmark::State& state) {
+    Sink sink;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        Korvane::Tools::Events::KvEventManager::AddListener<BenchRecord>(&sink);
+        const std::uint64_t before = AllocationCounter::Count();
+        Korvane::Tools::Events::KvEventManager::TriggerEvent(BenchRecord::_e);
+        allocations += AllocationCounter::Count() - before;
+        Korvane::Tools::Events::KvEventManager::RemoveListener<BenchRecord>(&sink);
+    }
+    benchmark::DoNotOptimize(sink.sum);
+    state.counters["dispatch allocs/iter"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BusFirstDispatchAfterEmptied);
 
 void BM_FunctionVector(benchmark::State& state) {
     std::vector<std::unique_ptr<Sink>> sinks;
