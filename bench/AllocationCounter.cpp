@@ -30,6 +30,9 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 
 } // namespace
 
+// GCC cannot see that the replacements of new and delete below pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 std::uint64_t AllocationCounter::Count() {
     return g_allocations.load(std::memory_order_relaxed);
 }

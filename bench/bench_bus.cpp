@@ -34,8 +34,8 @@ void BM_BusDispatch(benchmark::State& state) {
         BenchRecord::_e.value = 1;
         Korvane::Tools::Events::KvEventManager::TriggerEvent(BenchRecord::_e);
     }
-    state.counters["allocs/iter"] = static_cast<double>(AllocationCounter::Count() - before) /
-                                    static_cast<double>(state.iterations());
+    state.counters["allocs/iter"] =
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
     for (auto& s : sinks) {
         benchmark::DoNotOptimize(s->sum);
         Korvane::Tools::Events::KvEventManager::RemoveListener<BenchRecord>(s.get());

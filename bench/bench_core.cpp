@@ -1,5 +1,7 @@
 // Frame cost of the engine core: idle behaviours, waiting routines, and the allocations a waiting
 // routine makes per frame (none).
+#include "bench/AllocationCounter.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,30 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-// Counting replacements of the global allocator; GCC cannot see that new and delete below pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include <cstdint>
 
 namespace {
 
@@ -66,14 +45,14 @@ void BM_FrameOfWaitingRoutines(benchmark::State& state) {
         w->StartRoutine(Forever());
     }
     runtime.StepFrames(2);
-    const long before = g_allocations.load();
+    const std::uint64_t before = AllocationCounter::Count();
     long frames = 0;
     for (auto _ : state) {
         runtime.Step();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_FrameOfWaitingRoutines)->Arg(1000);
 

@@ -261,9 +261,8 @@ public:
             if (!median && !single)
                 continue;
             const int level = std::atoi(run.run_name.args.c_str());
-            _levels[level] = {run.GetAdjustedRealTime(), run.counters.count("allocs/iter")
-                                                             ? run.counters.at("allocs/iter").value
-                                                             : 0.0};
+            _levels[level] = {run.GetAdjustedRealTime(),
+                              run.counters.count("allocs/iter") ? run.counters.at("allocs/iter").value : 0.0};
         }
     }
     void Finalize() override {
@@ -277,15 +276,15 @@ public:
             mostAllocations = std::max(mostAllocations, figures.second);
         }
         std::sort(byTime.begin(), byTime.end(), std::greater<>());
-        std::printf("\nShipped levels, one frame with a passenger searching (us), %zu levels:\n", byTime.size());
+        std::printf("\nShipped levels, one frame with a passenger searching (us), %zu levels:\n",
+                    byTime.size());
         std::printf("  worst five:");
         for (std::size_t i = 0; i < std::min<std::size_t>(5, byTime.size()); ++i)
             std::printf(" level %d %.2f;", byTime[i].second, byTime[i].first);
         const std::size_t n = byTime.size();
         const double median =
             n % 2 ? byTime[n / 2].first : (byTime[n / 2 - 1].first + byTime[n / 2].first) / 2.0;
-        std::printf("\n  median of all: %.2f\n  most allocations per frame: %.2f\n", median,
-                    mostAllocations);
+        std::printf("\n  median of all: %.2f\n  most allocations per frame: %.2f\n", median, mostAllocations);
     }
 
 private:

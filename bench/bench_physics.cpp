@@ -95,13 +95,13 @@ bool BruteForceRaycast(const std::vector<Collider*>& colliders, const Ray& ray, 
 }
 
 // Every collider tested, the hits sorted nearest first (stable: ties in creation order) into the buffer.
-int BruteForceSphereCast(const std::vector<Collider*>& colliders, const Ray& ray, std::vector<RaycastHit>& all,
-                         std::span<RaycastHit> out) {
+int BruteForceSphereCast(const std::vector<Collider*>& colliders, const Ray& ray,
+                         std::vector<RaycastHit>& all, std::span<RaycastHit> out) {
     all.clear();
     for (Collider* c : colliders) {
         WorldShape::Hit h;
-        if (!Accepted(*c) ||
-            !c->ComputeWorldShape().SphereCast(ray.origin, kSphereRadius, ray.direction, Physics::Infinity, h))
+        if (!Accepted(*c) || !c->ComputeWorldShape().SphereCast(ray.origin, kSphereRadius, ray.direction,
+                                                                Physics::Infinity, h))
             continue;
         RaycastHit& r = all.emplace_back();
         r.distance = h.distance;
@@ -118,8 +118,9 @@ enum class Form { World, BruteForce };
 
 void Report(benchmark::State& state, std::uint64_t allocationsBefore, int hits) {
     benchmark::DoNotOptimize(hits);
-    state.counters["per_cast"] = benchmark::Counter(static_cast<double>(state.iterations()) * kCastsPerIteration,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_cast"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kCastsPerIteration,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs/iter"] = static_cast<double>(AllocationCounter::Count() - allocationsBefore) /
                                     static_cast<double>(state.iterations());
 }
@@ -212,8 +213,8 @@ void BM_FixedStep(benchmark::State& state) {
     const std::uint64_t before = AllocationCounter::Count();
     for (auto _ : state)
         world.Step(0.02f);
-    state.counters["allocs/iter"] = static_cast<double>(AllocationCounter::Count() - before) /
-                                    static_cast<double>(state.iterations());
+    state.counters["allocs/iter"] =
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FixedStep)->Unit(benchmark::kMicrosecond);
 

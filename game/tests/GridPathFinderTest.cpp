@@ -26,7 +26,7 @@ protected:
     }
     GridCellNode& Node(ivec2 cell) { return finder->Grid.At(cell.x, cell.y); }
 
-    static CellList Cells(const std::vector<GridCellNode*>& path) {
+    static CellList Cells(std::span<GridCellNode* const> path) {
         CellList cells;
         for (const GridCellNode* node : path)
             cells.emplace_back(node->cellPosition.x, node->cellPosition.z);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -22,8 +25,8 @@ public:
                 Grid.At(c, r).y = r;
             }
     }
-    std::vector<Node*> GetNeighbours(const Node& n) override {
-        std::vector<Node*> out;
+    std::span<Node* const> GetNeighbours(const Node& n) override {
+        std::vector<Node*>& out = NeighbourList();
         AddNeighbour(n.y + 1, n.x, out);
         AddNeighbour(n.y - 1, n.x, out);
         AddNeighbour(n.y, n.x + 1, out);
@@ -39,7 +42,7 @@ public:
     }
 };
 
-std::vector<std::pair<int, int>> Cells(const std::vector<Node*>& path) {
+std::vector<std::pair<int, int>> Cells(std::span<Node* const> path) {
     std::vector<std::pair<int, int>> out;
     for (const Node* n : path)
         out.emplace_back(n->x, n->y);
@@ -111,6 +114,40 @@ TEST(KvPathFinderBaseTest, AnEqualCostReReachKeepsTheFirstParent) {
     EXPECT_EQ(Cells(*path),
               (CellList{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}, {2, 0}, {1, 0}, {0, 0}}));
     EXPECT_EQ(f.Grid.At(1, 3).parent, &f.Grid.At(0, 3));
+}
+
+TEST(KvPathFinderBaseTest, SearchesOnOneGridAnswerAsOnFreshGrids) {
+    // The passenger searches the same grid for several seats in a row: whatever an earlier search left
+    // on the nodes (costs, parents, open and closed marks, a failed search that closed everything) must
+    // not change a later answer.
+    struct Search {
+        std::pair<int, int> target;
+        bool includeStartNode;
+    };
+    const Search searches[] = {{{3, 3}, true},  {{1, 0}, false}, {{3, 0}, true}, {{0, 3}, true},
+                               {{2, 2}, false}, {{0, 0}, true},  {{3, 3}, false}};
+    auto walls = [](Finder& f) {
+        f.Grid.At(1, 1).isWalkable = false;
+        f.Grid.At(2, 1).isWalkable = false;
+        f.Grid.At(3, 1).isWalkable = false;
+        f.Grid.At(2, 3).isWalkable = false;
+        f.Grid.At(3, 2).isWalkable = false; // (3, 3) is walled in
+    };
+    Finder reused(4, 4);
+    walls(reused);
+    for (const Search& s : searches) {
+        Finder fresh(4, 4);
+        walls(fresh);
+        const auto expected = fresh.FindPath(
+            fresh.Grid.At(0, 0), fresh.Grid.At(s.target.first, s.target.second), s.includeStartNode);
+        const auto got = reused.FindPath(reused.Grid.At(0, 0),
+                                         reused.Grid.At(s.target.first, s.target.second), s.includeStartNode);
+        SCOPED_TRACE(testing::Message() << "target " << s.target.first << "," << s.target.second);
+        ASSERT_EQ(got.has_value(), expected.has_value());
+        if (got) {
+            EXPECT_EQ(Cells(*got), Cells(*expected));
+        }
+    }
 }
 
 } // namespace

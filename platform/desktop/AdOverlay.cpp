@@ -96,6 +96,13 @@ bool AdOverlay::Press(glm::vec2 point, glm::ivec2 screen) {
     return true;
 }
 
+// What the overlay's own labels are known by to the text painter, which keeps their layouts.
+namespace {
+const char kTitleLabel = 0;
+const char kCountdownLabel = 0;
+const char kCloseLabel = 0;
+} // namespace
+
 void AdOverlay::Draw(UiPainter& painter, TextPainter& text, TextureCache& textures, glm::ivec2 screen) {
     auto* ads = Ads();
     if (!ads)
@@ -105,16 +112,16 @@ void AdOverlay::Draw(UiPainter& painter, TextPainter& text, TextureCache& textur
     TextPainter::Style style;
     style.alignment = Engine::TextAnchor::MiddleCenter;
     style.wrap = false;
-    for (const auto& banner : ads->Banners()) {
-        if (!banner || !banner->IsVisible() || !banner->IsLoaded())
-            continue;
-        const Box box = BannerBox(*banner, screen);
+    ads->ForEachBanner([&](const Services::Ads::BannerView& banner) {
+        if (!banner.IsVisible() || !banner.IsLoaded())
+            return;
+        const Box box = BannerBox(banner, screen);
         painter.Fill(box.min, box.size, {0.95f, 0.95f, 0.9f, 1.0f});
         painter.Fill(box.min, {box.size.x, 2.0f}, {0.6f, 0.6f, 0.6f, 1.0f});
         style.fontSize = box.size.y * 0.4f;
         style.color = {0.3f, 0.3f, 0.3f, 1.0f};
-        text.Draw("Banner ad", Corners(box.min, box.size), box.size, 1.0f, style);
-    }
+        text.Draw("Banner ad", Corners(box.min, box.size), box.size, 1.0f, style, &banner);
+    });
     if (ads->IsShowingFullScreenAd()) {
         painter.Fill({0, 0}, s, {0.07f, 0.08f, 0.12f, 0.96f});
         const glm::vec2 card(s.x * 0.8f, s.y * 0.3f);
@@ -124,19 +131,20 @@ void AdOverlay::Draw(UiPainter& painter, TextPainter& text, TextureCache& textur
         style.color = {1, 1, 1, 1};
         style.fontSize = s.x * 0.08f;
         text.Draw(Title(), Corners({cardMin.x, cardMin.y + card.y * 0.45f}, {card.x, card.y * 0.5f}),
-                  {card.x, card.y * 0.5f}, 1.0f, style);
+                  {card.x, card.y * 0.5f}, 1.0f, style, &kTitleLabel);
         style.fontSize = s.x * 0.045f;
         style.color = {0.85f, 0.9f, 1.0f, 1.0f};
         text.Draw(Countdown(), Corners(cardMin, {card.x, card.y * 0.45f}), {card.x, card.y * 0.45f}, 1.0f,
-                  style);
+                  style, &kCountdownLabel);
         const Box close = CloseButton(screen);
         painter.Quad(textures.Get("Circle"), false, Corners(close.min, close.size), {0, 0}, {1, 1},
                      {0.9f, 0.9f, 0.92f, 1.0f});
         style.fontSize = close.size.y * 0.6f;
         style.color = {0.1f, 0.1f, 0.12f, 1.0f};
-        text.Draw("X", Corners(close.min, close.size), close.size, 1.0f, style);
+        text.Draw("X", Corners(close.min, close.size), close.size, 1.0f, style, &kCloseLabel);
     }
     painter.End();
+    text.EndFrame();
 }
 
 } // namespace Desktop

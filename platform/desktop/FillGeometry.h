@@ -26,8 +26,10 @@ public:
 
     // Every three points form one triangle; empty when nothing shows.
     [[nodiscard]] static std::vector<glm::vec2> Triangles(const Fill& fill);
+    // The same into the caller's list (emptied first), which a renderer keeps from frame to frame.
+    static void Triangles(const Fill& fill, std::vector<glm::vec2>& out);
     // The whole square, for images that are not filled.
-    [[nodiscard]] static std::vector<glm::vec2> Full();
+    [[nodiscard]] static const std::vector<glm::vec2>& Full();
     [[nodiscard]] static Fill Of(const Engine::Image& image);
 };
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Desktop {
 
@@ -97,12 +98,18 @@ glm::vec4 ToVec(Engine::Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// The parts a renderer draws now, or none for renderers that are not meshes.
-std::vector<Engine::MeshPart> PartsOf(const Engine::Renderer& r) {
-    if (const auto* s = dynamic_cast<const Engine::SkinnedMeshRenderer*>(&r))
-        return s->SharedMesh() ? s->CurrentParts() : std::vector<Engine::MeshPart>{};
+// The parts a renderer draws now, or none for renderers that are not meshes: a plain mesh's own list,
+// or a skinned one's worked out for its weights into the scratch list.
+std::span<const Engine::MeshPart> PartsOf(const Engine::Renderer& r, std::vector<Engine::MeshPart>& scratch) {
+    if (const auto* s = dynamic_cast<const Engine::SkinnedMeshRenderer*>(&r)) {
+        if (!s->SharedMesh())
+            return {};
+        s->SharedMesh()->PartsAt(s->BlendShapeWeights(), scratch);
+        return scratch;
+    }
     if (const auto* m = dynamic_cast<const Engine::MeshRenderer*>(&r))
-        return m->Mesh() ? m->Mesh()->Parts() : std::vector<Engine::MeshPart>{};
+        return m->Mesh() ? std::span<const Engine::MeshPart>(m->Mesh()->Parts())
+                         : std::span<const Engine::MeshPart>{};
     return {};
 }
 
@@ -181,7 +188,7 @@ void SceneRenderer::Draw(glm::ivec2 size) {
         const Engine::GameObject& go = r->GetGameObject();
         if ((camera->CullingMask() & (1 << (go.Layer() & 31))) == 0)
             continue;
-        const std::vector<Engine::MeshPart> parts = PartsOf(*r);
+        const std::span<const Engine::MeshPart> parts = PartsOf(*r, _skinnedParts);
         if (parts.empty())
             continue;
         const glm::mat4 objectToWorld = r->GetTransform().LocalToWorldMatrix();

@@ -10,6 +10,7 @@
 #include "desktop/GlProgram.h"
 #include "desktop/GpuMesh.h"
 #include "desktop/TextureCache.h"
+#include "engine/render/Mesh.h"
 
 #include <glm/glm.hpp>
 
@@ -60,6 +61,7 @@ private:
     GLuint _particleVao = 0, _cornerVbo = 0, _instanceVbo = 0;
     std::vector<float> _instanceData;
     std::vector<Item> _opaque, _blended, _outlines;
+    std::vector<Engine::MeshPart> _skinnedParts; // a skinned renderer's parts at its weights
     int _drawCalls = 0;
 };
 

@@ -46,12 +46,13 @@ float PixelsPerUnit(const std::array<glm::vec3, 4>& c, float height, const glm::
 // Nine patches for a sliced image: corners keep their size (`border` in the rectangle's units, at most
 // half of either side), edges stretch one way and the middle both. Each vertex: position and texture
 // coordinate, both as shares of the rectangle and of the sprite.
-std::vector<std::pair<glm::vec2, glm::vec2>> Sliced(glm::vec2 rectSize, float border, float borderUv) {
+void Sliced(glm::vec2 rectSize, float border, float borderUv,
+            std::vector<std::pair<glm::vec2, glm::vec2>>& out) {
     const float b = std::min({border, rectSize.x * 0.5f, rectSize.y * 0.5f});
     const float xs[4] = {0, b / rectSize.x, 1 - b / rectSize.x, 1};
     const float ys[4] = {0, b / rectSize.y, 1 - b / rectSize.y, 1};
     const float us[4] = {0, borderUv, 1 - borderUv, 1};
-    std::vector<std::pair<glm::vec2, glm::vec2>> out;
+    out.clear();
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             const auto v = [&](int a, int c) {
@@ -61,15 +62,16 @@ std::vector<std::pair<glm::vec2, glm::vec2>> Sliced(glm::vec2 rectSize, float bo
                        {v(i, j), v(i, j + 1), v(i + 1, j + 1), v(i, j), v(i + 1, j + 1), v(i + 1, j)});
         }
     }
-    return out;
 }
 
 // The control whose look this graphic is, when it sits on the graphic's own object.
 const Engine::Selectable* ControlOf(const Engine::Graphic& graphic) {
-    for (const Engine::Selectable* s : graphic.GetGameObject().GetComponents<Engine::Selectable>())
-        if (s->IsLive() && s->TargetGraphic() == &graphic)
-            return s;
-    return nullptr;
+    const Engine::Selectable* control = nullptr;
+    graphic.GetGameObject().ForEachComponent<Engine::Selectable>([&](const Engine::Selectable* s) {
+        if (!control && s->IsLive() && s->TargetGraphic() == &graphic)
+            control = s;
+    });
+    return control;
 }
 
 } // namespace
@@ -84,7 +86,8 @@ void UiRenderer::Draw(glm::ivec2 size, const Engine::Selectable* pressed) {
     glViewport(0, 0, size.x, size.y);
     const glm::mat4 screen =
         glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0e5f, 1.0e5f);
-    for (Engine::Canvas* group : ui->DrawGroups()) {
+    ui->DrawGroups(_groups);
+    for (Engine::Canvas* group : _groups) {
         glm::mat4 projection = screen;
         if (group->RenderMode() == Engine::RenderMode::WorldSpace) {
             const Engine::Camera* camera =
@@ -94,10 +97,12 @@ void UiRenderer::Draw(glm::ivec2 size, const Engine::Selectable* pressed) {
             projection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
         }
         _painter.Begin(projection, _textures.White());
-        for (Engine::Graphic* graphic : ui->GraphicsOf(*group))
+        ui->GraphicsOf(*group, _graphics);
+        for (Engine::Graphic* graphic : _graphics)
             DrawGraphic(*graphic, projection, size, pressed);
         _painter.End();
     }
+    _text.EndFrame();
 }
 
 void UiRenderer::DrawGraphic(Engine::Graphic& graphic, const glm::mat4& projection, glm::ivec2 size,
@@ -125,7 +130,8 @@ void UiRenderer::DrawGraphic(Engine::Graphic& graphic, const glm::mat4& projecti
         const auto border = ProceduralTextures::SliceBorder(image->Sprite());
         if (image->Type() == Engine::ImageType::Sliced && border && rect.width > 0.0f && rect.height > 0.0f) {
             // Sprites are drawn at one canvas unit per sprite pixel.
-            const auto patches = Sliced(rect.Size(), *border * kSpritePixels, *border);
+            Sliced(rect.Size(), *border * kSpritePixels, *border, _patches);
+            const auto& patches = _patches;
             for (std::size_t i = 0; i + 2 < patches.size(); i += 3) {
                 const auto v = [&](const std::pair<glm::vec2, glm::vec2>& p) {
                     return UiPainter::Vertex{Map(corners, p.first), {p.second.x, 1.0f - p.second.y}, color};
@@ -134,9 +140,10 @@ void UiRenderer::DrawGraphic(Engine::Graphic& graphic, const glm::mat4& projecti
             }
             return DrawControl(graphic, control, corners, rect, color, projection, size);
         }
-        const std::vector<glm::vec2> tris = image->Type() == Engine::ImageType::Filled
-                                                ? FillGeometry::Triangles(FillGeometry::Of(*image))
-                                                : FillGeometry::Full();
+        if (image->Type() == Engine::ImageType::Filled)
+            FillGeometry::Triangles(FillGeometry::Of(*image), _fill);
+        const std::vector<glm::vec2>& tris =
+            image->Type() == Engine::ImageType::Filled ? _fill : FillGeometry::Full();
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
             const auto v = [&](glm::vec2 t) {
                 return UiPainter::Vertex{Map(corners, t), {t.x, 1.0f - t.y}, color};
@@ -144,13 +151,14 @@ void UiRenderer::DrawGraphic(Engine::Graphic& graphic, const glm::mat4& projecti
             _painter.Triangle(texture, false, v(tris[i]), v(tris[i + 1]), v(tris[i + 2]));
         }
     } else if (const auto* label = dynamic_cast<const Engine::Text*>(&graphic)) {
-        TextPainter::Style style;
+        // One style kept for every label, so that the font's name is copied into storage it already has.
+        TextPainter::Style& style = _labelStyle;
         style.font = label->Font();
         style.fontSize = static_cast<float>(label->FontSize());
         style.alignment = label->Alignment();
         style.color = color;
         _text.Draw(label->GetText(), corners, rect.Size(),
-                   PixelsPerUnit(corners, rect.height, projection, size), style);
+                   PixelsPerUnit(corners, rect.height, projection, size), style, label);
     }
 
     DrawControl(graphic, control, corners, rect, color, projection, size);
@@ -173,8 +181,8 @@ void UiRenderer::DrawControl(const Engine::Graphic&, const Engine::Selectable* c
         style.alignment = Engine::TextAnchor::MiddleLeft;
         style.color = glm::vec4(0.12f, 0.12f, 0.15f, color.a);
         style.wrap = false;
-        const float end =
-            _text.Draw(field->Text(), inset, inner, PixelsPerUnit(inset, inner.y, projection, size), style);
+        const float end = _text.Draw(field->Text(), inset, inner,
+                                     PixelsPerUnit(inset, inner.y, projection, size), style, field);
         const bool blinkOn = std::fmod(Engine::Time::UnscaledTime(), 1.0) < 0.55;
         if (field->IsFocused() && blinkOn) {
             const float x = std::min(end, inner.x) / inner.x;

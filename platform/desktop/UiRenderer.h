@@ -15,8 +15,11 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace Engine {
+class Canvas;
 class Graphic;
 class Selectable;
 } // namespace Engine
@@ -41,6 +44,12 @@ private:
     GlyphCache& _glyphs;
     TextureCache& _textures;
     TextPainter _text;
+    // Kept from frame to frame, so that a frame that draws what the last one drew allocates nothing.
+    std::vector<Engine::Canvas*> _groups;
+    std::vector<Engine::Graphic*> _graphics;
+    std::vector<glm::vec2> _fill;
+    std::vector<std::pair<glm::vec2, glm::vec2>> _patches;
+    TextPainter::Style _labelStyle;
 };
 
 } // namespace Desktop

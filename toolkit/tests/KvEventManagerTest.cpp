@@ -139,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(Bus, KvEventReentrancyTest,
                                                           },
                                                           {"c1"},
                                                           {"c2"}},
+                                           ReentrancyCase{"empty the list and subscribe anew",
+                                                          [](auto*, L& a, L& b, L& c, L& d) {
+                                                              b.action = [&a, &c, &d](L& self, const Ping&) {
+                                                                  for (L* l : {&a, &self, &c})
+                                                                      KvEventManager::RemoveListener<Ping>(l);
+                                                                  KvEventManager::AddListener<Ping>(&d);
+                                                              };
+                                                          },
+                                                          {"c1", "b1"},
+                                                          {"d2"}},
                                            ReentrancyCase{"nested raise of the same type",
                                                           [](auto*, L&, L& b, L&, L&) {
                                                               b.action = [](L& self, const Ping& p) {

@@ -33,6 +33,12 @@ public:
     [[nodiscard]] std::vector<glm::ivec3> Keys() const;
     // Visits (cell, value) in enumeration order. The visitor must not change the map.
     void ForEach(const std::function<void(glm::ivec3, const Value&)>& visit) const;
+    // Visits every key in enumeration order, without the cost of a std::function.
+    template <class Visit> void ForEachCell(Visit&& visit) const {
+        for (const Slot& slot : _slots)
+            if (slot.used)
+                visit(slot.cell);
+    }
 
 private:
     struct CellHash {

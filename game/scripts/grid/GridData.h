@@ -40,6 +40,8 @@ public:
     // Occupied cells in enumeration order.
     [[nodiscard]] std::vector<glm::ivec3> Keys() const { return placedObjects.Keys(); }
     [[nodiscard]] std::size_t Count() const { return placedObjects.Count(); }
+    // Visits the occupied cells in enumeration order; the visitor must not change the map.
+    template <class Visit> void ForEachCell(Visit&& visit) const { placedObjects.ForEachCell(visit); }
 
 private:
     [[nodiscard]] static std::vector<glm::ivec3> CalculatePositions(glm::ivec3 anchor, glm::ivec2 size);

@@ -132,7 +132,8 @@ void GridPassenger::SearchForPath() {
             if (!Grid.Contains(seatCell.x, seatCell.z))
                 continue;
             MarkWalkable(*block, seatCell);
-            if (std::optional<Path> found = FindPath(Grid.At(0, 0), Grid.At(seatCell.x, seatCell.z), true)) {
+            if (const std::optional<Path> found =
+                    FindPath(Grid.At(0, 0), Grid.At(seatCell.x, seatCell.z), true)) {
                 TakeSeat(*block, *seat, *found);
                 return;
             }
@@ -141,7 +142,7 @@ void GridPassenger::SearchForPath() {
     potentialTargetIndex = (potentialTargetIndex + 1) % static_cast<int>(potentialTargets.size());
 }
 
-void GridPassenger::TakeSeat(GridObject& block, SeatTrigger& seat, const Path& found) {
+void GridPassenger::TakeSeat(GridObject& block, SeatTrigger& seat, Path found) {
     seat.isEmpty = false;
     seat.CheckOccupiedIndicator();
     block.CheckPauseInteraction();

@@ -112,7 +112,7 @@ private:
     // Marks the node grid for one seat: free cells, and of `block` only the seat's own cell.
     void MarkWalkable(const GridObject& block, glm::ivec3 seatCell);
     // Reserves the seat, locks the block and sets off along the path.
-    void TakeSeat(GridObject& block, SeatTrigger& seat, const Path& found);
+    void TakeSeat(GridObject& block, SeatTrigger& seat, Path found);
     [[nodiscard]] GridPassengerAnimatorController* Animation() const { return animatorController.Get(); }
 
     glm::ivec3 _targetGridCell{0};

@@ -5,33 +5,65 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 void GridPathFinder::InitGrid() {
     const GridManager* manager = GridManager::Instance();
     if (!manager) {
         Engine::Log::Error("GridPathFinder: no grid manager in the scene; nothing can be searched", this);
-        Grid = KvNodeGrid<GridCellNode>();
+        Grid.Reset(0, 0);
         return;
     }
     const int columns = std::max(manager->Columns(), 0);
     const int rows = std::max(manager->Rows(), 0);
-    Grid = KvNodeGrid<GridCellNode>(columns, rows);
+    // Every node is made anew in the grid's own storage, which a search step of the same size reuses.
+    Grid.Reset(columns, rows);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             Grid.At(column, row) = GridCellNode({column, 0, row}, true, 0, 0, nullptr);
 }
 
-std::vector<GridCellNode*> GridPathFinder::GetNeighbours(const GridCellNode& node) {
-    std::vector<GridCellNode*> neighbours;
+std::optional<GridPathFinder::Path>
+GridPathFinder::FindPath(GridCellNode& startNode, GridCellNode& targetNode, bool includeStartNode) {
+    ReadCabin();
+    _searching = true;
+    struct End {
+        bool& searching;
+        ~End() { searching = false; }
+    } end{_searching};
+    return Search(*this, startNode, targetNode, includeStartNode);
+}
+
+void GridPathFinder::ReadCabin() {
+    _cabin.manager = GridManager::Instance();
+    _cabin.columns = _cabin.manager ? _cabin.manager->Columns() : 0;
+    _cabin.rows = _cabin.manager ? _cabin.manager->Rows() : 0;
+    const int columns = std::max(_cabin.columns, 0);
+    const int rows = std::max(_cabin.rows, 0);
+    _cabin.blocks.assign(static_cast<std::size_t>(columns * rows), 0);
+    if (!_cabin.manager)
+        return;
+    // Cells outside the grid are never offered, so only the grid's own cells are kept.
+    _cabin.manager->GridData().ForEachCell([&](glm::ivec3 cell) {
+        if (cell.y == 0 && cell.x >= 0 && cell.z >= 0 && cell.x < columns && cell.z < rows)
+            _cabin.blocks[static_cast<std::size_t>(cell.z * columns + cell.x)] = 1;
+    });
+}
+
+std::span<GridCellNode* const> GridPathFinder::GetNeighbours(const GridCellNode& node) {
+    if (!_searching)
+        ReadCabin();
+    std::vector<GridCellNode*>& neighbours = NeighbourList();
+    if (!_cabin.manager)
+        return neighbours;
     const int row = node.cellPosition.z;
     const int column = node.cellPosition.x;
-    const GridManager* manager = GridManager::Instance();
-    AddNeighbour(row + 1, column, neighbours);
-    if (manager && !manager->GridData().HasObject({column, 0, row - 1}))
-        AddNeighbour(row - 1, column, neighbours);
-    AddNeighbour(row, column + 1, neighbours);
-    AddNeighbour(row, column - 1, neighbours);
+    Offer(row + 1, column, neighbours);
+    // A cell below that is outside the grid is never offered, whatever the map holds there.
+    if (row - 1 < 0 || column < 0 || column >= _cabin.columns || row - 1 >= _cabin.rows ||
+        !_cabin.blocks[static_cast<std::size_t>((row - 1) * _cabin.columns + column)])
+        Offer(row - 1, column, neighbours);
+    Offer(row, column + 1, neighbours);
+    Offer(row, column - 1, neighbours);
     return neighbours;
 }
 
@@ -44,8 +76,4 @@ void GridPathFinder::AddNeighbour(int row, int column, std::vector<GridCellNode*
     if (!Grid.Contains(column, row))
         return;
     neighbours.push_back(&Grid.At(column, row));
-}
-
-int GridPathFinder::GetDistance(const GridCellNode& a, const GridCellNode& b) {
-    return std::abs(a.cellPosition.z - b.cellPosition.z) + std::abs(a.cellPosition.x - b.cellPosition.x);
 }

@@ -2,6 +2,10 @@
 // and the predecessor on the best route found so far.
 #pragma once
 
+#include <cstdint>
+
+template <class TNode> class KvPathFinderBase;
+
 class KvPathNode {
 public:
     KvPathNode() = default;
@@ -15,4 +19,12 @@ public:
     KvPathNode* parent = nullptr; // a node of the same grid
 
     [[nodiscard]] int FCost() const { return gCost + hCost; }
+
+private:
+    template <class TNode> friend class KvPathFinderBase;
+
+    // The finder's bookkeeping: the numbers of the searches that last put this node in the open list
+    // and took it out (0: none yet), which tell open and closed nodes apart without any set.
+    std::uint64_t openedIn = 0;
+    std::uint64_t closedIn = 0;
 };

@@ -2,6 +2,7 @@
 // such call is guarded so that an exception in one component is logged and the frame goes on.
 #pragma once
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 
 #include <string>
@@ -54,6 +55,7 @@ private:
     bool _live = false;
     bool _destroyed = false;
     bool _pendingDestroy = false;
+    std::uint8_t _frameHooks = FrameHooks::All; // the frame hooks the runtime calls on a behaviour
 };
 
 } // namespace Engine

@@ -44,6 +44,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        owned->_frameHooks = FrameHooks::Of<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -58,6 +59,14 @@ public:
     template <class T> bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
         return out != nullptr;
+    }
+    // Calls visit(T*) for each component GetComponents<T> would list, in the same order, without
+    // making the list.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    visit(t);
     }
     template <class T> [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> out;

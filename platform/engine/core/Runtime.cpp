@@ -189,8 +189,8 @@ void Runtime::RunFixedSteps() {
         if (steps++ >= _options.maxFixedStepsPerFrame)
             continue; // drop what a stalled frame would otherwise pile up
         _time.inFixedStep = true;
-        for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-            Behaviour* b = _behaviours[i];
+        for (std::size_t i = 0; i < _fixedUpdaters.size(); ++i) {
+            Behaviour* b = _fixedUpdaters[i];
             if (b && b->_started && b->IsLive())
                 Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
         }
@@ -216,8 +216,9 @@ void Runtime::RunStartPass() {
 }
 
 void Runtime::RunUpdates(bool late) {
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-        Behaviour* b = _behaviours[i];
+    std::vector<Behaviour*>& list = late ? _lateUpdaters : _updaters;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
         if (!b || !b->_started || !b->IsLive())
             continue;
         if (late)
@@ -235,7 +236,8 @@ void Runtime::CompactRegistries() {
     if (!_registriesDirty)
         return;
     _registriesDirty = false;
-    _behaviours.erase(std::remove(_behaviours.begin(), _behaviours.end(), nullptr), _behaviours.end());
+    for (std::vector<Behaviour*>* list : {&_behaviours, &_updaters, &_lateUpdaters, &_fixedUpdaters})
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     _routines.erase(std::remove_if(_routines.begin(), _routines.end(),
                                    [](const RoutineEntry& r) { return !r.handle && !r.running; }),
                     _routines.end());
@@ -324,8 +326,15 @@ GameObject* Runtime::NewObject(std::string name, bool active, Transform* parent)
 void Runtime::RegisterComponent(GameObject& owner, Component& c) {
     c._gameObject = &owner;
     c._serial = _nextSerial++;
-    if (auto* b = dynamic_cast<Behaviour*>(&c))
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         _behaviours.push_back(b);
+        if (c._frameHooks & FrameHooks::Update)
+            _updaters.push_back(b);
+        if (c._frameHooks & FrameHooks::LateUpdate)
+            _lateUpdaters.push_back(b);
+        if (c._frameHooks & FrameHooks::FixedUpdate)
+            _fixedUpdaters.push_back(b);
+    }
     if (_constructionDepth > 0)
         _pendingActivation.emplace_back(&owner);
     else
@@ -477,7 +486,8 @@ void Runtime::ForgetComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         StopRoutines(*b);
         CancelInvokes(*b, nullptr);
-        std::replace(_behaviours.begin(), _behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        for (std::vector<Behaviour*>* list : {&_behaviours, &_updaters, &_lateUpdaters, &_fixedUpdaters})
+            std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
         if (b->_startQueued)
             std::replace(_startQueue.begin(), _startQueue.end(), b, static_cast<Behaviour*>(nullptr));
         _registriesDirty = true;

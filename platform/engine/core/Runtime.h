@@ -226,6 +226,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Behaviour*> _behaviours; // creation order; null once destroyed
+    // The behaviours with a body for each frame hook, in the same order; null once destroyed.
+    std::vector<Behaviour*> _updaters;
+    std::vector<Behaviour*> _lateUpdaters;
+    std::vector<Behaviour*> _fixedUpdaters;
     std::vector<Behaviour*> _startQueue;
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;

@@ -54,6 +54,13 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
+std::uint64_t Transform::WorldPoseStamp() const {
+    std::uint64_t newest = _stamp;
+    for (const Transform* t = _parent; t; t = t->_parent)
+        newest = std::max(newest, t->_stamp);
+    return newest;
+}
+
 glm::vec3 Transform::Position() const {
     return _parent ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f))
                    : _localPosition;
@@ -61,6 +68,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(glm::vec3 world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 glm::quat Transform::Rotation() const {
@@ -69,6 +77,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(glm::quat world) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * world : world);
+    Touch();
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -97,6 +106,8 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    Touch();
+    ++s_hierarchyVersion;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -118,6 +129,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = glm::vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                                 ps.z != 0 ? scale.z / ps.z : scale.z);
     }
+    Touch();
+    ++s_hierarchyVersion;
     _owner->OnParentChanged();
 }
 

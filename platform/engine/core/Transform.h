@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,13 +24,25 @@ public:
 
     // Local space.
     [[nodiscard]] glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    void SetLocalPosition(glm::vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
     [[nodiscard]] glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(glm::quat q) {
+        _localRotation = glm::normalize(q);
+        Touch();
+    }
     [[nodiscard]] glm::vec3 LocalEulerAngles() const { return ToEuler(_localRotation); }
-    void SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = FromEuler(degrees); }
+    void SetLocalEulerAngles(glm::vec3 degrees) {
+        _localRotation = FromEuler(degrees);
+        Touch();
+    }
     [[nodiscard]] glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    void SetLocalScale(glm::vec3 s) {
+        _localScale = s;
+        Touch();
+    }
 
     // World space.
     [[nodiscard]] glm::vec3 Position() const;
@@ -69,6 +82,15 @@ public:
     [[nodiscard]] Transform* Root();
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
 
+    // Change stamps, for caches of world-space state (the physics world's placed shapes). Every change of
+    // a transform's local pose or parent takes a new stamp from one counter for the whole process, so
+    // the newest stamp on the way to the root moves on exactly when this world pose may have changed.
+    [[nodiscard]] std::uint64_t WorldPoseStamp() const;
+    // The stamp of the last change of any transform.
+    [[nodiscard]] static std::uint64_t LatestStamp() { return s_stamps; }
+    // Moves on with every change of a parent anywhere (an object's chain of ancestors).
+    [[nodiscard]] static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+
     // Euler helpers in the engine's convention.
     [[nodiscard]] static glm::quat FromEuler(glm::vec3 degrees);
     [[nodiscard]] static glm::vec3 ToEuler(glm::quat q);
@@ -78,6 +100,10 @@ private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
+    void Touch() { _stamp = ++s_stamps; }
+
+    static inline std::uint64_t s_stamps = 0;
+    static inline std::uint64_t s_hierarchyVersion = 0;
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -85,6 +111,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    std::uint64_t _stamp = 0;
 };
 
 } // namespace Engine

@@ -8,9 +8,15 @@ namespace Engine {
 class BoxCollider : public Collider {
 public:
     [[nodiscard]] glm::vec3 Center() const { return _center; }
-    void SetCenter(glm::vec3 center) { _center = center; }
+    void SetCenter(glm::vec3 center) {
+        _center = center;
+        ShapeChanged();
+    }
     [[nodiscard]] glm::vec3 Size() const { return _size; }
-    void SetSize(glm::vec3 size) { _size = size; }
+    void SetSize(glm::vec3 size) {
+        _size = size;
+        ShapeChanged();
+    }
 
     [[nodiscard]] WorldShape ComputeWorldShape() const override;
 

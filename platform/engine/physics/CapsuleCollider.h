@@ -9,14 +9,26 @@ namespace Engine {
 class CapsuleCollider : public Collider {
 public:
     [[nodiscard]] glm::vec3 Center() const { return _center; }
-    void SetCenter(glm::vec3 center) { _center = center; }
+    void SetCenter(glm::vec3 center) {
+        _center = center;
+        ShapeChanged();
+    }
     [[nodiscard]] float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
     [[nodiscard]] float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) {
+        _height = height;
+        ShapeChanged();
+    }
     [[nodiscard]] int Direction() const { return _direction; }
     // Values outside 0-2 are clamped.
-    void SetDirection(int axis) { _direction = axis < 0 ? 0 : (axis > 2 ? 2 : axis); }
+    void SetDirection(int axis) {
+        _direction = axis < 0 ? 0 : (axis > 2 ? 2 : axis);
+        ShapeChanged();
+    }
 
     [[nodiscard]] WorldShape ComputeWorldShape() const override;
 

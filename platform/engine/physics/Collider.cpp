@@ -14,7 +14,26 @@ int Collider::Layer() const {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return GetGameObject().GetComponentInParent<Rigidbody>();
+    const GameObject& object = GetGameObject();
+    // On an active object every ancestor is active, so the answer depends only on which objects hold a
+    // body and on the parent links. An inactive object's answer also depends on which ancestors are
+    // active, and is looked up each time.
+    if (!object.ActiveInHierarchy())
+        return object.GetComponentInParent<Rigidbody>();
+    const std::uint64_t attachments = Rigidbody::AttachmentVersion();
+    const std::uint64_t hierarchy = Transform::HierarchyVersion();
+    if (!_bodyKnown || attachments != _bodyAttachments || hierarchy != _bodyHierarchy) {
+        _body = object.GetComponentInParent<Rigidbody>();
+        _bodyKnown = true;
+        _bodyAttachments = attachments;
+        _bodyHierarchy = hierarchy;
+    }
+    return _body;
+}
+
+void Collider::ShapeChanged() {
+    ++_shapeVersion;
+    ++s_shapeEdits;
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {

@@ -10,14 +10,23 @@
 // collider that is disabled, deactivated or destroyed leaves its pairs at once and without an exit, in a
 // callback or not; later events of the snapshot that involve it are skipped. A body that goes away
 // leaves its colliders static, so their trigger pairs end with an exit on the next step.
+//
+// Broadphase: every query and the trigger pass first place the colliders whose transform chain or
+// shape fields changed since they were last placed (a world shape computed from the transform as it
+// is at that moment), and keep their boxes in an AabbTree; the tree then hands out the few colliders a
+// query can touch. Answers and their order are those of testing every collider: hits are ordered by
+// distance, then creation order, and overlaps by creation order, after the tree has found them.
 #pragma once
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/AabbTree.h"
+#include "engine/physics/Bounds.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +49,8 @@ public:
     [[nodiscard]] std::size_t BodyCount() const { return _bodies.size(); }
     [[nodiscard]] std::size_t TouchingPairCount() const { return _pairs.size(); }
     [[nodiscard]] bool AreTouching(const Collider& a, const Collider& b) const;
+    // The broadphase as of the last query or step (for tests and benchmarks).
+    [[nodiscard]] const AabbTree& Broadphase() const { return _tree; }
 
     [[nodiscard]] glm::vec3 Gravity() const { return _gravity; }
     void SetGravity(glm::vec3 g) { _gravity = g; }
@@ -76,6 +87,15 @@ private:
     };
 
     [[nodiscard]] bool Accepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
+    // Brings every collider's placed shape and its broadphase leaf up to date.
+    void Place() const;
+    void PlaceOne(Collider& c) const;
+    void Unplace(Collider& c) const;
+    // Every hit of a ray (radius 0) or a swept sphere, unordered.
+    void GatherHits(const Ray& ray, float radius, float maxDistance, int layerMask,
+                    QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) const;
+    // The colliders that belong to a rigid body, in creation order.
+    const std::vector<Collider*>& BodiedColliders();
     void MoveBodies(float dt);
     void UpdateTriggers();
     void Dispatch(const Pair& pair, bool enter);
@@ -87,7 +107,28 @@ private:
     std::vector<Pair> _pairs;          // sorted
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
     bool _queriesHitTriggers = true;
-    std::vector<RaycastHit> _scratchHits;
+    std::uint64_t _membership = 0; // moves on with every collider that joins or leaves
+
+    // Placement and broadphase, brought up to date by queries, which are const to their callers.
+    mutable AabbTree _tree;
+    mutable std::vector<Collider*> _loose; // placed with a box that is not finite: tested by every query
+    mutable std::uint64_t _placedStamp = 0;
+    mutable std::uint64_t _placedEdits = 0;
+    mutable std::uint64_t _placedMembership = ~std::uint64_t{0};
+
+    std::vector<Collider*> _bodied;
+    std::uint64_t _bodiedAttachments = 0;
+    std::uint64_t _bodiedHierarchy = 0;
+    std::uint64_t _bodiedMembership = ~std::uint64_t{0};
+
+    // Scratch lists, kept so that a step or a query allocates nothing once they have grown.
+    mutable std::vector<RaycastHit> _scratchHits;
+    mutable std::vector<Collider*> _scratchColliders;
+    std::vector<Bounds> _statics;
+    std::vector<std::optional<Bounds>> _own;
+    std::vector<Pair> _touching;
+    std::vector<Pair> _exits;
+    std::vector<Pair> _enters;
 };
 
 } // namespace Engine

@@ -64,6 +64,21 @@ bool SweepBox(glm::vec3 c, glm::vec3 e, glm::vec3 d, const Bounds& s, SweepHit& 
 
 } // namespace
 
+// A body counts for its object's colliders from its attachment (it is built just before) until it is
+// marked destroyed, which OnDestroy follows at once; a body that never woke gets no OnDestroy and stops
+// counting when it is freed.
+Rigidbody::Rigidbody() {
+    ++s_attachmentVersion;
+}
+
+Rigidbody::~Rigidbody() {
+    ++s_attachmentVersion;
+}
+
+void Rigidbody::OnDestroy() {
+    ++s_attachmentVersion;
+}
+
 void Rigidbody::SetMass(float mass) {
     _mass = mass < 1e-7f ? 1e-7f : mass;
 }

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,13 @@ class PhysicsWorld;
 
 class Rigidbody : public Component {
 public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    // Moves on whenever a body joins an object or leaves one (destroyed, or its object destroyed), so
+    // that colliders can keep the body they belong to instead of searching their ancestors for it.
+    [[nodiscard]] static std::uint64_t AttachmentVersion() { return s_attachmentVersion; }
+
     [[nodiscard]] glm::vec3 Velocity() const { return _velocity; }
     void SetVelocity(glm::vec3 v) { _velocity = v; }
     // Radians per second about each world axis.
@@ -56,9 +64,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class PhysicsWorld;
+
+    static inline std::uint64_t s_attachmentVersion = 0;
 
     // One fixed step. ownBounds is the box around the body's solid colliders (none: nothing to stop).
     void Simulate(float dt, glm::vec3 gravity, const std::optional<Bounds>& ownBounds,

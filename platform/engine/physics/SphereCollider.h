@@ -9,9 +9,15 @@ namespace Engine {
 class SphereCollider : public Collider {
 public:
     [[nodiscard]] glm::vec3 Center() const { return _center; }
-    void SetCenter(glm::vec3 center) { _center = center; }
+    void SetCenter(glm::vec3 center) {
+        _center = center;
+        ShapeChanged();
+    }
     [[nodiscard]] float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
 
     [[nodiscard]] WorldShape ComputeWorldShape() const override;
 

@@ -39,7 +39,13 @@ int Mesh::GetBlendShapeIndex(std::string_view name) const {
 }
 
 std::vector<MeshPart> Mesh::PartsAt(const std::vector<float>& weights) const {
-    std::vector<MeshPart> parts = _parts;
+    std::vector<MeshPart> parts;
+    PartsAt(weights, parts);
+    return parts;
+}
+
+void Mesh::PartsAt(const std::vector<float>& weights, std::vector<MeshPart>& parts) const {
+    parts.assign(_parts.begin(), _parts.end());
     const std::size_t shapes = std::min(weights.size(), _blendShapes.size());
     for (std::size_t s = 0; s < shapes; ++s) {
         const float t = weights[s] / 100.0f;
@@ -53,7 +59,6 @@ std::vector<MeshPart> Mesh::PartsAt(const std::vector<float>& weights) const {
             p.scale += d.scale * t;
         }
     }
-    return parts;
 }
 
 } // namespace Engine

@@ -72,6 +72,8 @@ public:
 
     // The parts as the given weights leave them (weights beyond the shape count are ignored).
     [[nodiscard]] std::vector<MeshPart> PartsAt(const std::vector<float>& weights) const;
+    // The same into the caller's list, which a renderer keeps from frame to frame.
+    void PartsAt(const std::vector<float>& weights, std::vector<MeshPart>& out) const;
 
 private:
     std::string _name;

@@ -218,4 +218,44 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndFindSkipsThem) {
     EXPECT_NE(parent->GetGameObject().GetComponentInChildren<Recorder>(true), nullptr);
 }
 
+// Hooks declared in every way a behaviour can: public, private, on a class in between, and not at all.
+// The runtime calls only the hooks a type declares, and must find each of them.
+class PublicHooks : public Behaviour {
+public:
+    void Update() override { g_calls.push_back("public.Update"); }
+    void LateUpdate() override { g_calls.push_back("public.LateUpdate"); }
+};
+class PrivateHooks : public Behaviour {
+private:
+    void FixedUpdate() override { g_calls.push_back("private.FixedUpdate"); }
+    void Update() override { g_calls.push_back("private.Update"); }
+};
+class InheritedHooks : public PublicHooks {};
+class NoHooks : public Behaviour {};
+class FinalHooks final : public Behaviour {
+protected:
+    void LateUpdate() override { g_calls.push_back("final.LateUpdate"); }
+};
+
+static_assert(FrameHooks::Of<NoHooks>() == 0);
+static_assert(FrameHooks::Of<PublicHooks>() == (FrameHooks::Update | FrameHooks::LateUpdate));
+static_assert(FrameHooks::Of<PrivateHooks>() == (FrameHooks::Update | FrameHooks::FixedUpdate));
+static_assert(FrameHooks::Of<InheritedHooks>() == FrameHooks::Of<PublicHooks>());
+static_assert(FrameHooks::Of<FinalHooks>() == FrameHooks::All);
+
+TEST_F(LifecycleTest, EveryDeclaredFrameHookIsCalledInCreationOrder) {
+    GameObject* g = GameObject::Create("hooks");
+    g->AddComponent<NoHooks>();
+    g->AddComponent<PublicHooks>();
+    g->AddComponent<PrivateHooks>();
+    g->AddComponent<InheritedHooks>();
+    g->AddComponent<FinalHooks>();
+    runtime->StepFrames(1); // the start pass
+    g_calls.clear();
+    runtime->Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"private.FixedUpdate", "public.Update", "private.Update",
+                                                 "public.Update", "public.LateUpdate", "public.LateUpdate",
+                                                 "final.LateUpdate"}));
+}
+
 } // namespace

@@ -214,4 +214,88 @@ TEST_F(TriggerTest, AnExceptionInOneReceiverDoesNotStopTheOthers) {
     EXPECT_TRUE(Logged("boom"));
 }
 
+TEST_F(TriggerTest, TheAttachedBodyFollowsBodiesAndParentsAsTheyChange) {
+    // The mover (no body of its own) overlaps the zone throughout; only where its body comes from changes.
+    struct Step {
+        const char* what;
+        std::function<void(GameObject& mover, GameObject& carrier, GameObject& outer)> change;
+        const char* body; // name of the object whose body the mover's collider reports, or ""
+        Events events;
+    };
+    const std::vector<Step> steps = {
+        {"a body joins the carrier, but the mover is not under it",
+         [](GameObject&, GameObject& carrier, GameObject&) {
+             carrier.AddComponent<Rigidbody>()->SetIsKinematic(true);
+         },
+         "",
+         {}},
+        {"the mover moves under the carrier",
+         [](GameObject& mover, GameObject& carrier, GameObject&) {
+             mover.GetTransform().SetParent(&carrier.GetTransform());
+         },
+         "carrier",
+         {"zone:enter:mover", "mover:enter:zone", "carrier:enter:zone"}},
+        {"the carrier moves under an outer object that has a body too: the nearer body still counts",
+         [](GameObject&, GameObject& carrier, GameObject& outer) {
+             outer.AddComponent<Rigidbody>()->SetIsKinematic(true);
+             carrier.GetTransform().SetParent(&outer.GetTransform());
+         },
+         "carrier",
+         {}},
+        {"the carrier's body is destroyed: the outer one takes over and the pair goes on",
+         [](GameObject&, GameObject& carrier, GameObject&) { Destroy(carrier.GetComponent<Rigidbody>()); },
+         "outer",
+         {}},
+        {"the outer body is destroyed at once: the pair ends with an exit",
+         [](GameObject&, GameObject&, GameObject& outer) {
+             DestroyImmediate(outer.GetComponent<Rigidbody>());
+         },
+         "",
+         {"zone:exit:mover", "mover:exit:zone"}},
+        {"a body joins the mover itself",
+         [](GameObject& mover, GameObject&, GameObject&) {
+             mover.AddComponent<Rigidbody>()->SetIsKinematic(true);
+         },
+         "mover",
+         {"zone:enter:mover", "mover:enter:zone"}},
+    };
+    MakeZone();
+    GameObject* mover = MakeMover(false);
+    mover->GetTransform().SetPosition({0, 0, 0});
+    GameObject* carrier = GameObject::Create("carrier");
+    carrier->AddComponent<TriggerProbe>();
+    GameObject* outer = GameObject::Create("outer");
+    Settle();
+    ASSERT_EQ(Take(), Events{});
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(*mover, *carrier, *outer);
+        Settle();
+        Rigidbody* body = mover->GetComponent<BoxCollider>()->AttachedRigidbody();
+        EXPECT_EQ(body ? body->Name() : std::string(), step.body);
+        EXPECT_EQ(Take(), step.events);
+    }
+}
+
+TEST_F(TriggerTest, AnInactiveCollidersBodyIsLookedUpAmongActiveAncestors) {
+    GameObject* outer = GameObject::Create("outer");
+    outer->AddComponent<Rigidbody>();
+    GameObject* inner = GameObject::Create("inner", true, &outer->GetTransform());
+    inner->AddComponent<Rigidbody>();
+    GameObject* leaf = GameObject::Create("leaf", true, &inner->GetTransform());
+    auto* box = leaf->AddComponent<BoxCollider>();
+    Rigidbody* innerBody = inner->GetComponent<Rigidbody>();
+    Rigidbody* outerBody = outer->GetComponent<Rigidbody>();
+    EXPECT_EQ(box->AttachedRigidbody(), innerBody);
+    inner->SetActive(false); // inactive objects are passed over on the way up
+    EXPECT_EQ(box->AttachedRigidbody(), outerBody);
+    inner->SetActive(true);
+    leaf->SetActive(false);
+    EXPECT_EQ(box->AttachedRigidbody(), innerBody);
+    leaf->SetActive(true);
+    EXPECT_EQ(box->AttachedRigidbody(), innerBody);
+    leaf->GetTransform().SetParent(&outer->GetTransform());
+    EXPECT_EQ(box->AttachedRigidbody(), outerBody);
+}
+
 } // namespace

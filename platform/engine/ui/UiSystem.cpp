@@ -33,9 +33,10 @@ void Collect(const GameObject& object, const Canvas& group, std::vector<Graphic*
     if (Canvas* c = object.GetComponent<Canvas>();
         c && c != &group && c->IsLive() && &c->SortingCanvas() == c)
         return; // draws in its own group
-    for (Graphic* g : object.GetComponents<Graphic>())
+    object.ForEachComponent<Graphic>([&](Graphic* g) {
         if (g->IsLive())
             out.push_back(g);
+    });
     for (const Transform* child : object.GetTransform().Children())
         Collect(child->GetGameObject(), group, out);
 }
@@ -68,6 +69,12 @@ void UiSystem::Remove(Canvas& canvas) {
 
 std::vector<Canvas*> UiSystem::DrawGroups() const {
     std::vector<Canvas*> groups;
+    DrawGroups(groups);
+    return groups;
+}
+
+void UiSystem::DrawGroups(std::vector<Canvas*>& groups) const {
+    groups.clear();
     for (Canvas* c : _canvases)
         if (&c->SortingCanvas() == c)
             groups.push_back(c);
@@ -75,13 +82,17 @@ std::vector<Canvas*> UiSystem::DrawGroups() const {
         return std::tuple(ModeRank(a->RenderMode()), a->SortingOrder(), a->InstanceId()) <
                std::tuple(ModeRank(b->RenderMode()), b->SortingOrder(), b->InstanceId());
     });
-    return groups;
 }
 
 std::vector<Graphic*> UiSystem::GraphicsOf(Canvas& group) const {
     std::vector<Graphic*> out;
-    Collect(group.GetGameObject(), group, out);
+    GraphicsOf(group, out);
     return out;
+}
+
+void UiSystem::GraphicsOf(Canvas& group, std::vector<Graphic*>& out) const {
+    out.clear();
+    Collect(group.GetGameObject(), group, out);
 }
 
 std::vector<Graphic*> UiSystem::DrawOrder() const {

@@ -36,8 +36,11 @@ public:
 
     // Draw groups (root canvases and canvases that override sorting), bottom first.
     [[nodiscard]] std::vector<Canvas*> DrawGroups() const;
+    // The same into the caller's list (emptied first), which a renderer keeps from frame to frame.
+    void DrawGroups(std::vector<Canvas*>& out) const;
     // The live graphics of one draw group, in draw order.
     [[nodiscard]] std::vector<Graphic*> GraphicsOf(Canvas& group) const;
+    void GraphicsOf(Canvas& group, std::vector<Graphic*>& out) const;
     // Every live graphic, bottom first.
     [[nodiscard]] std::vector<Graphic*> DrawOrder() const;
 

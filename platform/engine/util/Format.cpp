@@ -77,8 +77,9 @@ bool ReadPlaceholder(std::string_view body, Placeholder& out) {
 } // namespace
 
 std::string FormatArgs(const Culture& culture, std::string_view format, std::span<const FormatArg> args) {
+    // No reservation up front: most texts (a counter, a clock) fit the string's own small buffer, which
+    // a guess at the length would trade for an allocation.
     std::string out;
-    out.reserve(format.size() + 16 * args.size());
     for (size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if (c == '}') {

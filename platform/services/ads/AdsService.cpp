@@ -89,9 +89,7 @@ bool AdsService::Close() {
 
 std::vector<std::shared_ptr<BannerView>> AdsService::Banners() const {
     std::vector<std::shared_ptr<BannerView>> live;
-    for (const auto& weak : _banners)
-        if (auto view = weak.lock(); view && !view->IsDestroyed())
-            live.push_back(std::move(view));
+    ForEachBanner([&](BannerView& view) { live.push_back(view.shared_from_this()); });
     return live;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "services/ServiceScheduler.h"
 #include "services/ads/AdTypes.h"
+#include "services/ads/BannerView.h"
 #include "services/ads/FullScreenAd.h"
 #include "services/scenario/AdsScenario.h"
 
@@ -65,6 +66,12 @@ public:
     bool Close();
     // Banner views created and not destroyed that the game still holds, in creation order.
     [[nodiscard]] std::vector<std::shared_ptr<BannerView>> Banners() const;
+    // Calls visit(BannerView&) for each banner Banners() would list, in its order, without the list.
+    template <class Visit> void ForEachBanner(Visit&& visit) const {
+        for (const auto& weak : _banners)
+            if (auto view = weak.lock(); view && !view->IsDestroyed())
+                visit(*view);
+    }
 
     // Recorder --------------------------------------------------------------------------------------
     [[nodiscard]] const std::vector<LoadRecord>& Loads() const { return _loads; }

@@ -1,15 +1,15 @@
 // The event bus: a process-wide registry from a record type to its listeners, oldest first.
 // Raising calls every current listener at once, newest first, on the calling thread; a type nobody
-// listens to is dropped. The walk runs over the live list without a copy, so a dispatch allocates
-// nothing; each list keeps the cursors of the walks running over it so that a removal below a cursor
-// moves the cursor with it, and every listener receives a record at most once per dispatch.
+// listens to is dropped. Each record type has its own list, made when the program starts and kept to
+// its end, so a raise finds its listeners without a lookup, and a list that empties and fills again
+// keeps its storage. The walk runs over the live list without a copy and allocates nothing: the walks
+// running over a list are chained through the walks themselves, so that a removal below a walk's
+// position moves the walk with it, and every listener receives a record at most once per dispatch.
 #pragma once
 
 #include "toolkit/tools/event_system/IKvEventListener.h"
 
 #include <cstddef>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Korvane::Tools::Events {
@@ -17,53 +17,49 @@ namespace Korvane::Tools::Events {
 class KvEventManager {
 public:
     template <class KvEvent> static void AddListener(IKvEventListener<KvEvent>* listener) {
-        Add(Key<KvEvent>(), listener);
+        Add(s_lists<KvEvent>, listener);
     }
 
     template <class KvEvent> static void RemoveListener(IKvEventListener<KvEvent>* listener) {
-        Remove(Key<KvEvent>(), listener);
+        Remove(s_lists<KvEvent>, listener);
     }
 
     template <class KvEvent> static void TriggerEvent(KvEvent kvEvent) {
-        std::shared_ptr<ListenerList> list = Find(Key<KvEvent>());
-        if (!list)
+        ListenerList& list = s_lists<KvEvent>;
+        if (list.items.empty())
             return;
-        // The list stays alive through the walk even if its registry entry goes meanwhile.
-        Walk walk(*list);
+        Walk walk(list);
         while (walk.Next()) {
             auto* listener = static_cast<IKvEventListener<KvEvent>*>(walk.Current());
             listener->OnKvEvent(kvEvent);
         }
     }
 
-    // Number of listeners of a type; 0 when the type has no entry.
+    // Number of listeners of a type.
     template <class KvEvent> [[nodiscard]] static std::size_t ListenerCount() {
-        auto list = Find(Key<KvEvent>());
-        return list ? list->items.size() : 0;
+        return s_lists<KvEvent>.items.size();
     }
-    template <class KvEvent> [[nodiscard]] static bool HasEntry() { return Find(Key<KvEvent>()) != nullptr; }
+    // Whether anyone listens to the type.
+    template <class KvEvent> [[nodiscard]] static bool HasEntry() { return !s_lists<KvEvent>.items.empty(); }
 
 private:
+    class Walk;
+
     struct ListenerList {
         std::vector<IKvEventListenerBase*> items;
-        std::vector<std::ptrdiff_t*> cursors; // index of the entry each running walk called last
+        Walk* walks =
+            nullptr; // the innermost walk running over the list; each links to the one it interrupted
     };
-
-    // One distinct address per record type; two instantiations of a generic record are two keys.
-    template <class KvEvent> static const void* Key() {
-        static const char key = 0;
-        return &key;
-    }
 
     class Walk {
     public:
         explicit Walk(ListenerList& list)
-            : _list(list), _index(static_cast<std::ptrdiff_t>(list.items.size())) {
-            _list.cursors.push_back(&_index);
+            : _list(list), _index(static_cast<std::ptrdiff_t>(list.items.size())), _outer(list.walks) {
+            _list.walks = this;
         }
         ~Walk() {
-            // Walks nest, so this one is the last cursor.
-            _list.cursors.pop_back();
+            // Walks nest, so this one is the innermost.
+            _list.walks = _outer;
         }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
@@ -80,16 +76,19 @@ private:
         }
 
     private:
+        friend class KvEventManager;
+
         ListenerList& _list;
-        std::ptrdiff_t _index;
+        std::ptrdiff_t _index; // the entry this walk called last
+        Walk* _outer;
     };
 
-    using Registry = std::unordered_map<const void*, std::shared_ptr<ListenerList>>;
-    static Registry& Listeners();
-    static std::shared_ptr<ListenerList> Find(const void* key);
-    static bool SubscriptionExists(const void* key, const IKvEventListenerBase* receiver);
-    static void Add(const void* key, IKvEventListenerBase* listener);
-    static void Remove(const void* key, IKvEventListenerBase* listener);
+    // One list per record type; two instantiations of a generic record are two types and two lists.
+    // Constant-initialised, so it exists before any listener can register and outlives them all.
+    template <class KvEvent> static inline ListenerList s_lists{};
+
+    static void Add(ListenerList& list, IKvEventListenerBase* listener);
+    static void Remove(ListenerList& list, IKvEventListenerBase* listener);
 };
 
 } // namespace Korvane::Tools::Events
