@@ -1,8 +1,9 @@
 // The desktop front end drawing an idle level: the real game booted on a fresh profile straight into a
 // shipped level (as `cabinora --level 3`), waited for until the level is on screen, then frames stepped
 // and drawn into an offscreen target. Each run counts the allocations of a whole frame (the engine's
-// step and the draw) and of the draw alone. Needs a display: run it under
-// `LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a`; without one it reports an error and measures nothing.
+// step and the draw) and of the draw alone. It opens a hidden window as `cabinora --screenshot` does
+// (`LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a` gives it one anywhere); when no window can be had it reports
+// an error and measures nothing.
 #include "bench/AllocationCounter.h"
 
 #include "app/GameReadiness.h"
@@ -53,7 +54,7 @@ void BM_DesktopIdleLevelFrame(benchmark::State& state) {
         Engine::SceneManager::LoadScene(BootScene::Name);
         auto frontEnd = Desktop::FrontEnd::Create(runtime, fo);
         if (!frontEnd) {
-            state.SkipWithError("no window: run under xvfb-run");
+            state.SkipWithError("no window could be opened (try xvfb-run)");
         } else {
             Engine::Screen::SetSize(kSize.x, kSize.y);
             Desktop::Framebuffer target(kSize);
