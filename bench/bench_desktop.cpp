@@ -1,7 +1,10 @@
 // The desktop front end drawing an idle level: the real game booted on a fresh profile straight into a
 // shipped level (as `cabinora --level 3`), waited for until the level is on screen, then frames stepped
 // and drawn into an offscreen target. Each run counts the allocations of a whole frame (the engine's
-// step and the draw) and of the draw alone. It opens a hidden window as `cabinora --screenshot` does
+// step and the draw) and of the draw alone, and how many frames allocated at all: the level shows an
+// emote over a waiting passenger every few seconds, and a picture drawn for the first time is
+// rasterised into the texture cache, so a few frames of a run are not steady ones. It opens a hidden window
+// as `cabinora --screenshot` does
 // (`LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a` gives it one anywhere); when no window can be had it reports
 // an error and measures nothing.
 #include "bench/AllocationCounter.h"
@@ -62,13 +65,13 @@ void BM_DesktopIdleLevelFrame(benchmark::State& state) {
             long waited = 0;
             while (!GameReadiness::LevelOnScreen() && waited++ < Desktop::FrontEnd::kMaxWaitFrames)
                 runtime.Step();
-            // A second of drawn frames fills the glyph atlases, textures and meshes first.
-            for (int i = 0; i < 60; ++i) {
+            // Ten seconds of drawn frames fill the glyph atlases, textures and meshes first.
+            for (int i = 0; i < 600; ++i) {
                 runtime.Step();
                 frontEnd->DrawFrame(kSize);
             }
             glFinish();
-            std::uint64_t total = 0, draw = 0;
+            std::uint64_t total = 0, draw = 0, allocating = 0;
             for (auto _ : state) {
                 const std::uint64_t start = AllocationCounter::Count();
                 runtime.Step();
@@ -78,10 +81,12 @@ void BM_DesktopIdleLevelFrame(benchmark::State& state) {
                 const std::uint64_t end = AllocationCounter::Count();
                 total += end - start;
                 draw += end - stepped;
+                allocating += end != start ? 1 : 0;
             }
             const double n = static_cast<double>(state.iterations());
             state.counters["allocs/frame"] = static_cast<double>(total) / n;
             state.counters["draw allocs/frame"] = static_cast<double>(draw) / n;
+            state.counters["frames allocating"] = static_cast<double>(allocating);
             if (!GameReadiness::LevelOnScreen())
                 state.SkipWithError("the level was not on screen");
             Desktop::Framebuffer::BindDefault();

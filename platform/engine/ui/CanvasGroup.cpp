@@ -12,12 +12,12 @@ namespace {
 template <class F> void ForApplyingGroups(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->GetGameObject().GetComponents<CanvasGroup>()) {
+        t->GetGameObject().ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
             if (!g->IsLive())
-                continue;
+                return;
             visit(*g);
             stop = stop || g->IgnoreParentGroups();
-        }
+        });
         if (stop)
             return;
     }
