@@ -3,9 +3,11 @@
 
 #include "demos/DemoStage.h"
 #include "demos/MoveQueueOnSpace.h"
+#include "demos/RespawnQueueOnR.h"
 #include "game/passenger_components/scripts/PassengerData.h"
 #include "game/passenger_components/scripts/PassengerMove.h"
 #include "game/passenger_components/scripts/PassengerQueue.h"
+#include "game/passenger_components/scripts/SpawnPassenger.h"
 #include "game/scenes/GameplayTemplates.h"
 
 #include "engine/core/GameObject.h"
@@ -65,6 +67,8 @@ void PassengerQueueDemo::Build() {
         Engine::Material::Create("Passenger_Red", GameplayTemplates::Tint(Colors::Red)),
         Engine::Material::Create("Passenger_Yellow", GameplayTemplates::Tint(Colors::Yellow))};
     queue->defaultTile = Slab("ExitTile", kExitTile, kExit);
+    auto* respawn = GameObject::Create("Respawn")->AddComponent<RespawnQueueOnR>();
+    respawn->queue = queue;
     for (int k = 0; k < kTiles; ++k) {
         const glm::vec3 spot{0.0f, 0.0f, static_cast<float>(k) * kTileSpacing};
         GameObject* tile = Slab("Tile " + std::to_string(k), spot, kTile);
@@ -77,10 +81,14 @@ void PassengerQueueDemo::Build() {
         // Out of sight until the queue sets the line up.
         passenger->SetActive(false);
         queue->passenger.emplace_back(passenger->AddComponent<PassengerComponents::PassengerMove>());
+        // Each tile remembers the passenger it spawned, so R can put the line back.
+        auto* spawn = tile->AddComponent<PassengerComponents::SpawnPassenger>();
+        spawn->passenger = passenger;
+        respawn->spawnTiles.emplace_back(spawn);
     }
 
     GameObject::Create("Controls")->AddComponent<MoveQueueOnSpace>();
     DemoStage::Caption("Passenger queue prototype",
-                       "Space: the line moves up one place. The front passenger steps onto the green tile "
-                       "and leaves the line. The last one is hidden, so it shows no colour.");
+                       "Space moves the line up: the front passenger steps onto the green tile. R puts "
+                       "everyone back on their spawn tiles. The last one is hidden (no colour).");
 }

@@ -1,6 +1,7 @@
 // The character selection demo played through the pointer, as its README steps say: add points, buy
 // the second character and select it (the level starts), come back, buy a hat with points and wear it,
-// then launch again on the same store: the same character wears the same hat.
+// then launch again on the same store: the same character wears the same hat. A tap on the figure
+// switches the stage's dressing light on, and the light opens the panel.
 #include "demos/DemoScenes.h"
 #include "demos/character_selection/CharacterSelectionScene.h"
 #include "demos/character_selection/DemoModelStage.h"
@@ -22,6 +23,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/InputDriver.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/tests/ScratchFolder.h"
 #include "engine/ui/Button.h"
@@ -171,6 +173,35 @@ TEST_F(CharacterSelectionEndToEndTest, BuyTheSecondCharacterAndAHatAndFindThemOn
     EXPECT_FALSE(Wears("Juno_Beret"));
     EXPECT_EQ(HairShape(), "Juno Half Hair");
     EXPECT_EQ(KvGameManager::Points(), 20);
+    EXPECT_EQ(ErrorLines(), "");
+}
+
+TEST_F(CharacterSelectionEndToEndTest, ATapOnTheFigureLightsTheStageAndTheLightOpensThePanel) {
+    const auto tapFigure = [&] {
+        const glm::vec3 chest =
+            Engine::FindObjectOfType<DemoModelStage>()->Shown()->GetTransform().Position() +
+            glm::vec3(0.0f, 1.0f, 0.0f);
+        Engine::Selectable* hit = UiDriver::Click(Engine::Testing::InputDriver::ScreenOf(chest));
+        Frames(2);
+        return hit == Find(Names::StageArea).GetComponent<Engine::Button>();
+    };
+    EXPECT_FALSE(Shown(Names::Spotlight));
+    // Each tap opens the panel, the first straight after launch as well as one after a close.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(tapFigure()) << "round " << round;
+        EXPECT_TRUE(Shown(Names::Spotlight)) << "round " << round;
+        ASSERT_TRUE(Shown(Names::Panel)) << "round " << round;
+        EXPECT_EQ(OnStage(), "Milo Preview");
+        ASSERT_TRUE(Click(Names::ClosePanel));
+        EXPECT_FALSE(Shown(Names::Panel));
+        EXPECT_FALSE(Shown(Names::Spotlight)) << "the light goes out with the panel";
+        EXPECT_EQ(OnStage(), "Milo");
+    }
+    // Opened by its button, the panel has the light on too; a tap on the figure then changes nothing.
+    ASSERT_TRUE(Click(Names::OpenPanel));
+    EXPECT_TRUE(Shown(Names::Spotlight));
+    ASSERT_TRUE(tapFigure());
+    EXPECT_TRUE(Shown(Names::Panel));
     EXPECT_EQ(ErrorLines(), "");
 }
 

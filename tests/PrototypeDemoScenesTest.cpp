@@ -8,6 +8,7 @@
 #include "game/modules/path_finding/scripts/PathTester.h"
 #include "game/passenger_components/scripts/PassengerMove.h"
 #include "game/passenger_components/scripts/PassengerQueue.h"
+#include "game/passenger_components/scripts/SpawnPassenger.h"
 #include "game/scripts/passengers/GridPassenger.h"
 #include "game/scripts/prototypes/PlacementSystem.h"
 
@@ -138,6 +139,54 @@ TEST_F(PrototypeDemoScenesTest, PassengerQueueDemoMovesTheLineOnSpace) {
     Seconds(queue->moveDuration + 0.1);
     ExpectNear(queue->passenger[4]->GetTransform().Position(), spots[2], "last passenger after two moves");
     EXPECT_EQ(PassengerQueue::firstPassenger.Get(), queue->passenger[1].Get());
+    EXPECT_EQ(ErrorLines(), "");
+}
+
+TEST_F(PrototypeDemoScenesTest, PassengerQueueDemoPutsTheLineBackOnItsSpawnTilesOnR) {
+    Open(PassengerQueueDemo::Name);
+    PassengerQueue* queue = PassengerQueue::instance.Get();
+    ASSERT_NE(queue, nullptr);
+    // Every tile holds the passenger spawned on it, front first.
+    for (int k = 0; k < 5; ++k) {
+        const auto* spawn = queue->passengerTile[k]->GetComponent<PassengerComponents::SpawnPassenger>();
+        ASSERT_NE(spawn, nullptr) << k;
+        EXPECT_EQ(spawn->passenger.Get(), &queue->passenger[k]->GetGameObject()) << k;
+    }
+    const auto state = [&](int k) {
+        return queue->passenger[k]->GetGameObject().GetComponent<GridPassenger>()->State();
+    };
+
+    // Two moves up: the second passenger is now the one sent off searching. R in the middle of the
+    // second move is ignored, since the move would carry on from wherever it was put.
+    InputDriver::TapKey(Engine::Key::Space);
+    Seconds(queue->moveDuration + 0.1);
+    InputDriver::TapKey(Engine::Key::Space);
+    Frames(2);
+    InputDriver::TapKey(Engine::Key::R);
+    Seconds(queue->moveDuration + 0.1);
+    EXPECT_EQ(queue->passenger[4]->passengerIndex, 2);
+    ASSERT_EQ(state(1), GridPassengerState::SearchingPath);
+
+    InputDriver::TapKey(Engine::Key::R);
+    Frames(1);
+    for (int k = 0; k < 5; ++k) {
+        const PassengerMove& mover = *queue->passenger[k].Get();
+        ExpectNear(mover.GetTransform().Position(), queue->passengerTile[k]->GetTransform().Position(),
+                   "passenger " + std::to_string(k) + " back on its tile");
+        EXPECT_EQ(mover.passengerIndex, k);
+        EXPECT_EQ(mover.GetTransform().Parent(), &queue->GetTransform()) << k;
+        EXPECT_EQ(state(k), GridPassengerState::StandingIdle) << k;
+    }
+    EXPECT_EQ(PassengerQueue::firstPassenger.Get(), queue->passenger[0].Get());
+
+    // The line moves up again from the start.
+    InputDriver::TapKey(Engine::Key::Space);
+    Seconds(queue->moveDuration + 0.1);
+    ExpectNear(queue->passenger[0]->GetTransform().Position(), queue->defaultTile->GetTransform().Position(),
+               "front passenger after the respawn");
+    ExpectNear(queue->passenger[1]->GetTransform().Position(),
+               queue->passengerTile[0]->GetTransform().Position(), "second passenger after the respawn");
+    EXPECT_EQ(state(0), GridPassengerState::SearchingPath);
     EXPECT_EQ(ErrorLines(), "");
 }
 

@@ -10,9 +10,11 @@
 #include "demos/toolkit_behaviours/ToolkitDemoSpawnRun.h"
 #include "desktop/PngFile.h"
 #include "desktop/tests/ScreenshotChecks.h"
+#include "tests/NamedObjects.h"
 #include "toolkit/shared/health/KvHealth.h"
 #include "toolkit/shared/hit_text/HitText.h"
 #include "toolkit/shared/movement/KvMovableObject.h"
+#include "toolkit/shared/navigation/KvDestinationHolder.h"
 #include "toolkit/shared/spawning/KvSpawnedObject.h"
 
 #include "engine/core/Find.h"
@@ -23,6 +25,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/InputDriver.h"
 #include "engine/tests/ScratchFolder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -133,6 +136,48 @@ TEST_F(ToolkitBehavioursDemoTest, SwipesAndTapsSteerTheRoverAndTheMarkerShowsThe
     EXPECT_NEAR(glm::distance(marker, nearest->Nearest()->GetTransform().Position() +
                                           glm::vec3(0, ToolkitDemoNearest::MarkerHeight, 0)),
                 0.0f, 1e-4f);
+    EXPECT_EQ(ErrorLines(), "");
+}
+
+TEST_F(ToolkitBehavioursDemoTest, TheRoverDrivesToItsFlagWhoseSignTheStackedUiCameraDraws) {
+    Open();
+    Engine::Camera* main = Engine::Camera::Main();
+    auto* ui = Named(ToolkitBehavioursDemo::UiCameraName).GetComponent<Engine::Camera>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_THAT(main->CameraStack(), ::testing::ElementsAre(ui)) << "stacked once, over the main camera";
+    GameObject& flag = E2e::FindNamed(ToolkitBehavioursDemo::FlagName);
+    EXPECT_FALSE(flag.ActiveSelf()) << "no destination before the first command";
+    const auto* holder = Named(ToolkitBehavioursDemo::RoverName).GetComponent<KvDestinationHolder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetDestination(), &flag);
+
+    // A tap on the floor plants the flag there; the rover drives to it, and its sign shows through the
+    // camera registered for the interface, not the main one.
+    const glm::vec3 spot{-2.0f, 0.0f, 2.5f};
+    InputDriver::TapAtWorld(spot);
+    Frames(1);
+    ASSERT_TRUE(flag.ActiveInHierarchy());
+    EXPECT_NEAR(glm::distance(flag.GetTransform().Position(), spot), 0.0f, 0.05f);
+    const auto* sign = Named(ToolkitBehavioursDemo::SignName).GetComponent<Engine::Canvas>();
+    EXPECT_EQ(sign->WorldCamera(), ui);
+    Seconds(2.0);
+    const glm::vec3 rover = At(ToolkitBehavioursDemo::RoverName);
+    EXPECT_NEAR(rover.x, spot.x, 0.05f);
+    EXPECT_NEAR(rover.z, spot.z, 0.05f);
+
+    // A drag steps the flag on from where it stands; a tap beyond the arena's edge keeps it inside.
+    const glm::vec2 from = InputDriver::ScreenOf({0.5f, 0.0f, -2.0f});
+    InputDriver::Drag(*runtime, from, from - glm::vec2(250.0f, 0.0f));
+    EXPECT_NEAR(flag.GetTransform().Position().x, spot.x - 2.0f, 0.05f);
+    InputDriver::TapAtWorld({4.9f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(flag.GetTransform().Position().x, 4.5f);
+
+    // In another window shape the UI camera keeps framing what the main camera frames.
+    Engine::Screen::SetSize(1280, 720);
+    Frames(2);
+    EXPECT_FLOAT_EQ(ui->OrthographicSize(), main->OrthographicSize());
+    EXPECT_EQ(ui->GetTransform().Position(), main->GetTransform().Position());
     EXPECT_EQ(ErrorLines(), "");
 }
 

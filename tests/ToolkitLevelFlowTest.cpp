@@ -1,9 +1,11 @@
 // The toolkit level demo scene played with the pointer through its controls: the load behind the fade,
 // the home screen with the level read-out, Play, an ending by the Win, Lose or Draw button, the result
 // panel scaling in 2 s later, and its Next, Restart or Home scaling it out and reloading the scene
-// through the toolkit's "Loading" scene and its bar, back to play or to the home screen.
+// through the toolkit's "Loading" scene and its bar, back to play or to the home screen; the win badge and
+// sound of a completed level, and Menu leaving a running level for the home screen at once.
 #include "demos/DemoScenes.h"
 #include "demos/toolkit_level/ToolkitLevelFlowScene.h"
+#include "tests/NamedObjects.h"
 #include "toolkit/shared/game_manager/KvGameManager.h"
 #include "toolkit/shared/level_manager/KvLevelManager.h"
 #include "toolkit/shared/loading/KvLoading.h"
@@ -12,6 +14,7 @@
 #include "toolkit/shared/ui_managers/KvMainMenu.h"
 #include "toolkit/tests/LevelManagerStatics.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -172,6 +175,52 @@ TEST_F(ToolkitLevelFlowTest, ASecondNextDuringTheScaleOutAdvancesOnce) {
     Seconds(3.0);
     EXPECT_EQ(KvGameManager::LevelNumber(), 2);
     EXPECT_EQ(LevelText(), "Level-2");
+}
+
+TEST_F(ToolkitLevelFlowTest, AWinDropsTheBadgeInAndMenuLeavesTheNextLevelForHome) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(Click("PlayButton"));
+    Engine::GameObject* badge = &E2e::FindNamed("WinBadge");
+    EXPECT_FALSE(badge->ActiveInHierarchy()) << "no badge before the win";
+    const glm::vec3 rest = badge->GetTransform().LocalPosition();
+    const auto* sound = Panel("WinSound")->GetComponent<Engine::AudioSource>();
+    EXPECT_FALSE(sound->IsPlaying());
+
+    // At once on the win, well before the panel: the badge starts above the screen and drops to rest.
+    ASSERT_TRUE(Click("WinButton"));
+    ASSERT_TRUE(badge->ActiveInHierarchy());
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_NEAR(
+        glm::distance(badge->GetTransform().Position(), Panel("WinBadgeFrom")->GetTransform().Position()),
+        0.0f, 0.01f);
+    Frames(1);
+    const float falling = badge->GetTransform().LocalPosition().y;
+    EXPECT_GT(falling, rest.y + 100.0f) << "still on its way down";
+    Seconds(0.7);
+    EXPECT_NEAR(badge->GetTransform().LocalPosition().x, rest.x, 0.01f);
+    EXPECT_NEAR(badge->GetTransform().LocalPosition().y, rest.y, 0.01f);
+    Seconds(1.5);
+    ASSERT_TRUE(Shown("LevelCompletePanel"));
+
+    // The next level starts straight into play; Menu leaves it for the home screen without "Loading".
+    ASSERT_NO_FATAL_FAILURE(ReloadThrough("LevelCompletePanel", "NextButton"));
+    EXPECT_FALSE(E2e::FindNamed("WinBadge").ActiveInHierarchy()) << "a new level has no badge up";
+    ASSERT_EQ(Level()->LevelState(), KvLevelState::Progress);
+    ASSERT_TRUE(Click("MenuButton"));
+    Frames(1);
+    EXPECT_EQ(Level()->LevelState(), KvLevelState::Start) << "the scene loaded again";
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(Active(), ToolkitLevelFlowScene::Name) << "frame " << frame;
+        Frames(1);
+    }
+    Seconds(2.6);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_EQ(Level()->LevelState(), KvLevelState::Load);
+    EXPECT_EQ(LevelText(), "Level-2");
+    EXPECT_FALSE(KvLevelManager::ForceHomeScreen()) << "one-shot";
+    ASSERT_TRUE(Click("PlayButton"));
+    EXPECT_EQ(Level()->LevelState(), KvLevelState::Progress);
+    EXPECT_EQ(ErrorLines(), "");
 }
 
 } // namespace

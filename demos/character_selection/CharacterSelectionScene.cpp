@@ -14,6 +14,7 @@
 #include "game/scenes/ShellPalette.h"
 #include "toolkit/shared/game_manager/KvGameManager.h"
 #include "toolkit/shared/level_manager/KvLevelManager.h"
+#include "toolkit/shared/misc/KvEnableCharacterSelectionWindowOnEnable.h"
 #include "toolkit/shared/misc/KvSelectionObjects.h"
 #include "toolkit/shared/selection/KvSelectableObject.h"
 #include "toolkit/shared/text/KvCostText.h"
@@ -70,6 +71,8 @@ using Names = CharacterSelectionScene::Names;
 // Tuning values.
 constexpr Color Backdrop{0.62f, 0.78f, 0.92f, 1.0f};
 constexpr Color Floor{0.42f, 0.62f, 0.45f, 1.0f};
+constexpr Color Spotlight{1.0f, 0.9f, 0.45f, 1.0f};
+constexpr Color SpotlightBeam{1.0f, 0.95f, 0.6f, 0.22f};
 constexpr Color FadeColour{0.05f, 0.06f, 0.1f, 1.0f};
 constexpr Color CellColour{0.88f, 0.91f, 0.97f, 1.0f};
 constexpr Color HighlightColour{1.0f, 0.72f, 0.12f, 1.0f};
@@ -83,6 +86,9 @@ constexpr float LevelLoadDelay = 0.6f;
 constexpr float TopBarY = 890.0f;
 constexpr glm::vec2 TopButton{300.0f, 96.0f};
 constexpr glm::vec2 HomeButton{620.0f, 130.0f};
+// Where the figure stands on the reference screen, above the home screen's buttons.
+constexpr glm::vec2 StageAreaAt{0.0f, 370.0f};
+constexpr glm::vec2 StageAreaSize{760.0f, 700.0f};
 constexpr glm::vec2 DialogueSize{1040.0f, 1000.0f};
 constexpr float DialogueY = -430.0f;
 constexpr glm::vec2 TabSize{230.0f, 90.0f};
@@ -203,6 +209,14 @@ DemoModelStage* BuildStage(const std::vector<std::shared_ptr<KvCharacterDataSo>>
     GameObject* stage = GameObject::Create(Str(Names::Stage));
     DemoStage::Shape("Floor", *stage, Engine::PrimitiveType::Cylinder, {0.0f, -0.05f, 0.0f},
                      {2.6f, 0.05f, 2.0f}, Floor);
+    // The dressing light: whatever switches it on asks for the selection panel; it stays on exactly
+    // while the panel is open.
+    GameObject* light = GameObject::Create(Str(Names::Spotlight), false, &stage->GetTransform());
+    DemoStage::Shape("Glow", *light, Engine::PrimitiveType::Cylinder, {0.0f, 0.006f, 0.0f},
+                     {1.7f, 0.006f, 1.3f}, Spotlight);
+    DemoStage::Shape("Beam", *light, Engine::PrimitiveType::Cylinder, {0.0f, 1.45f, 0.0f},
+                     {1.5f, 1.45f, 1.1f}, SpotlightBeam);
+    light->AddComponent<KvEnableCharacterSelectionWindowOnEnable>();
     auto* figures = stage->AddComponent<DemoModelStage>();
     for (const std::shared_ptr<KvCharacterDataSo>& character : characters) {
         DemoModelStage::Figure figure;
@@ -239,9 +253,17 @@ void BuildTopBar(GameObject& canvas) {
     add->onClick.Add([] { KvGameManager::AddPoints(CharacterSelectionScene::PointsPerPress); });
 }
 
-KvMainMenu* BuildHome(GameObject& canvas) {
+KvMainMenu* BuildHome(GameObject& canvas, GameObject& spotlight) {
     GameObject* home = SceneUi::Stretched("Home", canvas);
     auto* menu = home->AddComponent<KvMainMenu>();
+    // A tap on the figure switches the dressing light on, which opens the panel.
+    Engine::Image* area = SceneUi::MakeImage(Str(Names::StageArea), *home, StageAreaAt, StageAreaSize,
+                                             Color{1.0f, 1.0f, 1.0f, 0.0f});
+    Engine::Ref<GameObject> light(&spotlight);
+    area->GetGameObject().AddComponent<Engine::Button>()->onClick.Add([light] {
+        if (GameObject* on = light.Get())
+            on->SetActive(true);
+    });
     Engine::Text* chosen = Label("Chosen", *home, {0.0f, -110.0f}, {1000.0f, 90.0f}, "", 56);
     Live(*chosen, [] {
         const KvCharacterManager* manager = KvCharacterManager::Instance();
@@ -255,7 +277,9 @@ KvMainMenu* BuildHome(GameObject& canvas) {
     MakeButton<KvPlayButton>(Names::Play, *home, {0.0f, -470.0f}, HomeButton, "PLAY",
                              ShellPalette::GreenButton);
     Label("Hint", *home, {0.0f, -680.0f}, {1000.0f, 150.0f},
-          "Earn points, buy a character and dress it up,\nthen play as it. Choices are kept.", 40, QuietText);
+          "Earn points, buy a character and dress it up\n(tap the figure or CHARACTERS), then play as it.\n"
+          "Choices are kept.",
+          40, QuietText);
     return menu;
 }
 
@@ -446,10 +470,18 @@ void CharacterSelectionScene::Build() {
     DemoModelStage* stage = BuildStage(characters);
     GameObject& canvas = SceneUi::MakeCanvas("Interface", 0)->GetGameObject();
     BuildTopBar(canvas);
-    KvMainMenu* menu = BuildHome(canvas);
+    GameObject& spotlight = stage->GetTransform().Find(Str(Names::Spotlight))->GetGameObject();
+    KvMainMenu* menu = BuildHome(canvas, spotlight);
     BuildLevel(canvas);
     KvCharacterSelectionPanel* panel = BuildPanel(canvas, characters);
     stage->panel = panel;
+    auto* lit = stage->GetGameObject().AddComponent<DemoShowWhile>();
+    lit->target = &spotlight;
+    const Engine::Ref<KvCharacterSelectionPanel> open(panel);
+    lit->condition = [open] {
+        const KvCharacterSelectionPanel* p = open.Get();
+        return p && p->GetGameObject().ActiveInHierarchy();
+    };
     auto* selection = GameObject::Create("Selection UI")->AddComponent<KvCharacterSelectionUI>();
     selection->characterSelectionPanel = panel;
 

@@ -1,5 +1,6 @@
 // CharacterSelectionScene: the character selection system on one screen. A figure stands on a stage
-// above the home screen; "CHARACTERS" opens the selection panel with the character tab and the hat,
+// above the home screen; "CHARACTERS", or a tap on the figure (which switches the stage's dressing light
+// on, and the light asks for the panel), opens the selection panel with the character tab and the hat,
 // hair and torso tabs, where the player previews, buys (with points, which "+100 POINTS" hands out)
 // and selects characters and their addons. Confirming a character closes the panel and starts the
 // toolkit level; the choices are saved and come back at the next launch.
@@ -28,6 +29,8 @@ public:
         static constexpr std::string_view BuyAddon = "Buy";
         static constexpr std::string_view WearAddon = "Wear";
         static constexpr std::string_view Stage = "Stage";
+        static constexpr std::string_view StageArea = "Stage Area";
+        static constexpr std::string_view Spotlight = "Dressing Light";
         static constexpr std::string_view Playing = "Playing";
         static constexpr std::string_view Menu = "Menu";
         // A character's cell is "Cell " and its Id; an addon cell is named after the addon's icon.

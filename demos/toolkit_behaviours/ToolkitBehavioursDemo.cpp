@@ -10,6 +10,9 @@
 #include "demos/toolkit_behaviours/ToolkitDemoSteering.h"
 #include "toolkit/shared/bezier/KvBezierCurve.h"
 #include "toolkit/shared/blend_keys/KvKeyHandler.h"
+#include "toolkit/shared/camera/KvAddToCameraStack.h"
+#include "toolkit/shared/camera/KvCamera.h"
+#include "toolkit/shared/camera/KvCanvasCameraAssigner.h"
 #include "toolkit/shared/collision/KvColliderHandler.h"
 #include "toolkit/shared/fillers/KvImageFiller.h"
 #include "toolkit/shared/health/KvHealth.h"
@@ -18,6 +21,7 @@
 #include "toolkit/shared/hit_text/HitText.h"
 #include "toolkit/shared/hit_text/KvHitTextLauncher.h"
 #include "toolkit/shared/movement/KvMovableObject.h"
+#include "toolkit/shared/navigation/KvDestinationHolder.h"
 #include "toolkit/shared/search/KvSearchByDistance.h"
 #include "toolkit/shared/search/KvSearchableObject.h"
 #include "toolkit/shared/spawning/KvSpawnableObject.h"
@@ -67,6 +71,10 @@ constexpr Color kHealthFill{0.92f, 0.20f, 0.20f};
 constexpr Color kFillerFill{0.15f, 0.80f, 0.95f};
 constexpr Color kLabel{0.92f, 0.94f, 1.0f};
 
+constexpr Color kPole{0.96f, 0.96f, 0.98f};
+constexpr Color kFlag{1.0f, 0.84f, 0.10f};
+constexpr Color kSign{0.08f, 0.11f, 0.22f, 0.85f};
+
 constexpr glm::vec3 kRoverAt{0.0f, 0.0f, -0.5f};
 constexpr float kRoverSize = 0.8f;
 constexpr float kRoverLerpSpeed = 6.0f;
@@ -89,6 +97,12 @@ constexpr float kBallSize = 0.7f;
 constexpr glm::vec3 kDummyAt{2.2f, 0.0f, 5.6f};
 constexpr float kDummyHeight = 2.0f;
 constexpr float kHitTextTime = 1.2f;
+
+// The goal sign over the flag: a world-space canvas of this many units, each this big in the world.
+constexpr glm::vec2 kSignSize{190.0f, 70.0f};
+constexpr float kSignScale = 0.01f;
+constexpr float kSignHeight = 2.25f;
+constexpr int kSignTextSize = 46;
 
 // The interface, in the canvas's reference units.
 constexpr float kPanelHeight = 330.0f;
@@ -287,11 +301,69 @@ ToolkitDemoSparring* BuildDummy(GameObject*& dummyOut) {
     return sparring;
 }
 
+// The cameras by role: the main camera and, stacked over it, a UI camera that draws the world-space
+// signs. The UI camera rides along as the main camera's child and culls every layer, so it adds no
+// second picture of the arena.
+void BuildCameras(Engine::Camera& main) {
+    auto* mainRole = main.GetGameObject().AddComponent<KvCamera>();
+    mainRole->SetCameraType(KvCameraTypes::MainCamera);
+    mainRole->SetCamera(&main);
+
+    GameObject* eye =
+        GameObject::Create(std::string(ToolkitBehavioursDemo::UiCameraName), true, &main.GetTransform());
+    eye->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    eye->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* ui = eye->AddComponent<Engine::Camera>();
+    ui->SetRenderType(Engine::Camera::RenderType::Overlay);
+    ui->SetOrthographic(true);
+    ui->SetOrthographicSize(main.OrthographicSize());
+    ui->SetNearClipPlane(main.NearClipPlane());
+    ui->SetFarClipPlane(main.FarClipPlane());
+    ui->SetCullingMask(0);
+    auto* uiRole = eye->AddComponent<KvCamera>();
+    uiRole->SetCameraType(KvCameraTypes::UICamera);
+    uiRole->SetCamera(ui);
+    eye->AddComponent<KvAddToCameraStack>();
+}
+
+// The rover's destination: a flag, hidden until the rover is first sent somewhere, under a sign that
+// the UI camera draws, facing the view.
+GameObject* BuildFlag(const Engine::Camera& view) {
+    GameObject* flag = GameObject::Create(std::string(ToolkitBehavioursDemo::FlagName), false);
+    DemoStage::Shape("Foot", *flag, PrimitiveType::Cylinder, {0.0f, 0.02f, 0.0f}, {0.7f, 0.02f, 0.7f}, kFlag);
+    DemoStage::Shape("Pole", *flag, PrimitiveType::Cylinder, {0.0f, 0.8f, 0.0f}, {0.08f, 0.8f, 0.08f}, kPole);
+    DemoStage::Shape("Pennant", *flag, PrimitiveType::Cube, {0.29f, 1.4f, 0.0f}, {0.5f, 0.32f, 0.04f}, kFlag);
+
+    GameObject* sign =
+        GameObject::Create(std::string(ToolkitBehavioursDemo::SignName), true, &flag->GetTransform());
+    sign->GetTransform().SetLocalPosition({0.0f, kSignHeight, 0.0f});
+    sign->GetTransform().SetRotation(view.GetTransform().Rotation());
+    sign->GetTransform().SetLocalScale(glm::vec3(kSignScale));
+    sign->AddComponent<Engine::RectTransform>()->SetSizeDelta(kSignSize);
+    sign->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+    // Asks for the UI camera each time the flag shows.
+    sign->AddComponent<KvCanvasCameraAssigner>();
+    GameObject* back =
+        DemoStage::Element("Back", *sign, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* backImage = back->AddComponent<Engine::Image>(std::string());
+    backImage->SetColor(kSign);
+    backImage->SetRaycastTarget(false);
+    GameObject* caption =
+        DemoStage::Element("Caption", *sign, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* text = caption->AddComponent<Engine::Text>("GOAL");
+    text->SetFontSize(kSignTextSize);
+    text->SetColor(kFlag);
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return flag;
+}
+
 } // namespace
 
 void ToolkitBehavioursDemo::Build() {
     RegisterTemplates();
     Engine::Camera* camera = DemoStage::MainCamera(kView);
+    BuildCameras(*camera);
     auto* gestures = camera->GetGameObject().AddComponent<KvSwipeAndClickController>();
     gestures->tagToFilter = "Swipeable";
 
@@ -307,6 +379,8 @@ void ToolkitBehavioursDemo::Build() {
     DemoStage::Shape("Body", *rover, PrimitiveType::Sphere, {}, glm::vec3(kRoverSize), kRover);
     auto* movable = rover->AddComponent<KvMovableObject>();
     movable->lerpSpeed = kRoverLerpSpeed;
+    auto* destination = rover->AddComponent<KvDestinationHolder>();
+    destination->SetDestination(BuildFlag(*camera));
     auto* byDistance = rover->AddComponent<KvSearchByDistance>();
     byDistance->tagFilter = true;
     byDistance->tagToFilter = std::string(TargetTag);
@@ -319,7 +393,7 @@ void ToolkitBehavioursDemo::Build() {
 
     // The interface: the banner, a panel with the two bars and the two read-outs, and the hit texts.
     DemoStage::Caption("Toolkit behaviours",
-                       "Drag to send the red rover a step, tap the floor to send it there, tap the dummy to "
+                       "Drag to step the red rover, tap the floor to plant its goal flag, tap the dummy to "
                        "hit it. The green gem marks the crate nearest the rover.");
     auto* canvas = DemoStage::ScreenCanvas("Interface");
     GameObject* hud = &canvas->GetGameObject();
@@ -364,6 +438,7 @@ void ToolkitBehavioursDemo::Build() {
 
     auto* steering = rover->AddComponent<ToolkitDemoSteering>();
     steering->rover = movable;
+    steering->destination = destination;
     steering->floor = floor;
     steering->dummy = dummy;
     steering->sparring = sparring;

@@ -34,6 +34,9 @@ void ToolkitDemoFraming::Frame() {
     // Half the view's height that fits the extent both across the screen and into the band.
     const float size = std::max(extent.x * height / (2.0f * width), extent.y * height / (2.0f * band));
     view->SetOrthographicSize(size);
+    // The cameras stacked over this one draw over its picture, so they frame the same view.
+    for (Engine::Camera* overlay : view->CameraStack())
+        overlay->SetOrthographicSize(size);
 
     // The band's middle is (bottom - top) / 2 pixels above the screen's; the view moves down by as much.
     const float pixelsPerUnit = height / (2.0f * size);

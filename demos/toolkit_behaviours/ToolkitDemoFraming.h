@@ -1,6 +1,7 @@
 // ToolkitDemoFraming: keeps the toolkit behaviours arena in the part of the screen that the banner at the
 // top and the panel at the bottom leave free, in any window shape: each frame it picks the orthographic
-// size that fits the arena's points into that band and centres them in it.
+// size that fits the arena's points into that band and centres them in it. Overlay cameras on the
+// camera's stack take the same size (they ride along as its children).
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -17,11 +17,19 @@ void ToolkitDemoSteering::OnDisable() {
     RegisterEvent::KvEventStopListening<KvSwipeAndClickControllerEvent>(this);
 }
 
+Engine::GameObject* ToolkitDemoSteering::Flag() const {
+    const KvDestinationHolder* holder = destination.Get();
+    return holder ? holder->GetDestination() : nullptr;
+}
+
 void ToolkitDemoSteering::Send(glm::vec3 point, const std::string& gesture) {
-    if (KvMovableObject* r = rover.Get()) {
-        point.x = std::clamp(point.x, arenaMin.x, arenaMax.x);
-        point.z = std::clamp(point.z, arenaMin.y, arenaMax.y);
-        r->Move(point, true);
+    KvMovableObject* r = rover.Get();
+    Engine::GameObject* flag = Flag();
+    if (r && flag) {
+        flag->GetTransform().SetPosition(
+            {std::clamp(point.x, arenaMin.x, arenaMax.x), 0.0f, std::clamp(point.z, arenaMin.y, arenaMax.y)});
+        flag->SetActive(true);
+        r->Move(destination->GetDestinationPosition(), true);
     }
     if (Engine::Text* text = label.Get())
         text->SetText("Last gesture: " + gesture);
@@ -32,8 +40,10 @@ void ToolkitDemoSteering::OnKvEvent(KvSwipeAndClickControllerEvent kvEvent) {
     if (!r)
         return;
     if (kvEvent.Event == KvSwipeAndClickControllerEvents::Swipe) {
-        // Steps add up while the rover is still on its way.
-        const glm::vec3 from = r->TargetedMovement() ? r->TargetPos() : r->GetTransform().Position();
+        // Steps add up from the destination, also while the rover is still on its way.
+        const Engine::GameObject* flag = Flag();
+        const glm::vec3 from =
+            flag && flag->ActiveSelf() ? destination->GetDestinationPosition() : r->GetTransform().Position();
         switch (kvEvent.SwipeType) {
         case SwipeType::SwipeUp:
             Send(from + glm::vec3(0, 0, step), "swipe up");

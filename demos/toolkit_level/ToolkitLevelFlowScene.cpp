@@ -9,8 +9,11 @@
 #include "toolkit/shared/game_manager/KvGameManager.h"
 #include "toolkit/shared/level_manager/KvForceHomeScreenSwitch.h"
 #include "toolkit/shared/level_manager/KvLevelManager.h"
+#include "toolkit/shared/level_manager/KvOnLevelComplete.h"
+#include "toolkit/shared/loading/KvSceneSwitcher.h"
 #include "toolkit/shared/result_panels/KvLevelFailedPanel.h"
 #include "toolkit/shared/text/KvPointsOnLevelCompletion.h"
+#include "toolkit/shared/tweens/KvDoMove.h"
 #include "toolkit/shared/tweens/KvDoScale.h"
 #include "toolkit/shared/ui_managers/KvFadePanel.h"
 #include "toolkit/shared/ui_managers/KvGameplayUIManager.h"
@@ -33,6 +36,14 @@ constexpr Engine::Color Backdrop{0.85f, 0.9f, 0.97f, 1.0f};
 constexpr Engine::Color HomeBackdrop{0.22f, 0.5f, 0.82f, 1.0f};
 constexpr Engine::Color FadeColour{0.05f, 0.06f, 0.1f, 1.0f};
 constexpr glm::vec2 GameButton{290.0f, 140.0f};
+constexpr float GameButtonY = -320.0f;
+constexpr float MenuButtonY = -560.0f;
+// The win badge rests between the title and the state read-out, and drops in from above the screen.
+constexpr glm::vec2 BadgeSize{620.0f, 130.0f};
+constexpr float BadgeY = 565.0f;
+constexpr float BadgeFromY = 1400.0f;
+constexpr float BadgeDropTime = 0.6f;
+constexpr float WinClipLength = 0.6f;
 
 using ToolkitDemoPanels::AddToolkitButton;
 using ToolkitDemoPanels::ButtonY;
@@ -65,10 +76,36 @@ void AddRestartAndHome(Engine::GameObject& dialogue, int buttons, KvForceHomeScr
     });
 }
 
-void AddGameButton(const std::string& name, Engine::GameObject& parent, float x, const std::string& caption,
-                   Engine::Color color, std::function<void()> action) {
-    Engine::Button* button = SceneUi::MakeButton(name, parent, {x, -320.0f}, GameButton, caption, color);
+void AddGameButton(const std::string& name, Engine::GameObject& parent, glm::vec2 at,
+                   const std::string& caption, Engine::Color color, std::function<void()> action) {
+    Engine::Button* button = SceneUi::MakeButton(name, parent, at, GameButton, caption, color);
     button->onClick.Add(std::move(action));
+}
+
+// The moment a level completes, before its panel opens: a badge drops in and the win sound plays.
+void AddWinBadge(Engine::GameObject& root) {
+    Engine::GameObject* from = SceneUi::Element("WinBadgeFrom", root, {0.0f, BadgeFromY}, BadgeSize);
+    Engine::Image* badge = SceneUi::MakeImage("WinBadge", root, {0.0f, BadgeY}, BadgeSize, ShellPalette::Gold,
+                                              std::string(SceneUi::RoundedSprite));
+    badge->SetType(Engine::ImageType::Sliced);
+    SceneUi::Label("Caption", badge->GetGameObject(), {0.0f, 0.0f}, BadgeSize, "YOU WIN!", 72)
+        ->SetColor(ShellPalette::DarkText);
+    auto* drop = badge->GetGameObject().AddComponent<KvDoMove>();
+    drop->moveFrom = from;
+    drop->duration = BadgeDropTime;
+    drop->ease = Engine::Ease::OutBack;
+    badge->GetGameObject().SetActive(false);
+
+    Engine::GameObject* relayObject = Engine::GameObject::Create("WinRelay");
+    Engine::Ref<Engine::AudioSource> sound(
+        SceneUi::QuietSound("WinSound", *relayObject, "Win", WinClipLength));
+    Engine::Ref<Engine::GameObject> shown(&badge->GetGameObject());
+    relayObject->AddComponent<KvOnLevelComplete>()->onLevelComplete.Add([shown, sound] {
+        if (Engine::GameObject* b = shown.Get())
+            b->SetActive(true);
+        if (Engine::AudioSource* s = sound.Get())
+            s->Play();
+    });
 }
 
 } // namespace
@@ -97,6 +134,7 @@ void ToolkitLevelFlowScene::Build() {
     SceneUi::Label("Hint", root, {0.0f, -160.0f}, {1000.0f, 90.0f}, "End the level:", 48)
         ->SetColor(ShellPalette::DarkText);
     Engine::GameObject& gameButtons = *SceneUi::Element("EndButtons", root, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    AddWinBadge(root);
 
     // The home screen, shown as the scene loads; Play hides it.
     auto* menu = SceneUi::Stretched("MainMenu", root)->AddComponent<KvMainMenu>();
@@ -139,16 +177,31 @@ void ToolkitLevelFlowScene::Build() {
     auto* level = Engine::GameObject::Create("KvLevelManager")->AddComponent<KvLevelManager>();
     level->nonRepeatableHomeScreen = true;
     Engine::Ref<KvLevelManager> manager(level);
-    AddGameButton("WinButton", gameButtons, -320.0f, "WIN", ShellPalette::GreenButton, [manager] {
-        if (KvLevelManager* m = manager.Get())
-            m->LevelComplete();
-    });
-    AddGameButton("LoseButton", gameButtons, 0.0f, "LOSE", ShellPalette::RedButton, [manager] {
+    AddGameButton("WinButton", gameButtons, {-320.0f, GameButtonY}, "WIN", ShellPalette::GreenButton,
+                  [manager] {
+                      if (KvLevelManager* m = manager.Get())
+                          m->LevelComplete();
+                  });
+    AddGameButton("LoseButton", gameButtons, {0.0f, GameButtonY}, "LOSE", ShellPalette::RedButton, [manager] {
         if (KvLevelManager* m = manager.Get())
             m->LevelFailed();
     });
-    AddGameButton("DrawButton", gameButtons, 320.0f, "DRAW", ShellPalette::GreyButton, [manager] {
-        if (KvLevelManager* m = manager.Get())
-            m->LevelDraw();
-    });
+    AddGameButton("DrawButton", gameButtons, {320.0f, GameButtonY}, "DRAW", ShellPalette::GreyButton,
+                  [manager] {
+                      if (KvLevelManager* m = manager.Get())
+                          m->LevelDraw();
+                  });
+
+    // Leaving a running level for the home screen at once: the scene loads again straight away, without
+    // the "Loading" hop, and the load stops on the home screen.
+    auto* switcher = Engine::GameObject::Create("SceneSwitcher")->AddComponent<KvSceneSwitcher>();
+    Engine::Ref<KvSceneSwitcher> toHome(switcher);
+    Engine::Ref<KvForceHomeScreenSwitch> force(homeSwitch);
+    AddGameButton("MenuButton", gameButtons, {0.0f, MenuButtonY}, "MENU", ShellPalette::BlueButton,
+                  [toHome, force] {
+                      if (KvForceHomeScreenSwitch* f = force.Get())
+                          f->Switch(true);
+                      if (KvSceneSwitcher* s = toHome.Get())
+                          s->SwitchScene(std::string(ToolkitLevelFlowScene::Name));
+                  });
 }
