@@ -11,6 +11,7 @@ namespace Engine {
 
 namespace {
 
+using AsciiText::AppendPadded;
 using AsciiText::IsSpace;
 using AsciiText::Trim;
 
@@ -124,14 +125,6 @@ std::vector<Token> Tokenize(std::string_view pattern, const Culture& culture) {
         }
     }
     return tokens;
-}
-
-void AppendPadded(std::string& out, int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) {
-        out.append(static_cast<size_t>(width) - digits.size(), '0');
-    }
-    out += digits;
 }
 
 std::string FormatPattern(const DateTime& time, std::string_view pattern, const Culture& culture) {

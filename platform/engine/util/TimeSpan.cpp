@@ -2,6 +2,7 @@
 #include "engine/util/TimeSpan.h"
 
 #include "engine/core/Log.h"
+#include "engine/util/AsciiText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,8 @@
 namespace Engine {
 
 namespace {
+
+using AsciiText::AppendPadded;
 
 TimeSpan FromUnits(double value, int64_t ticksPerUnit, const char* what) {
     if (std::isnan(value)) {
@@ -50,14 +53,6 @@ Parts Split(int64_t ticks) {
     p.seconds = static_cast<unsigned>(magnitude / TimeSpan::TicksPerSecond % 60);
     p.fraction = static_cast<unsigned>(magnitude % TimeSpan::TicksPerSecond);
     return p;
-}
-
-void AppendPadded(std::string& out, uint64_t value, int width) {
-    const std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) {
-        out.append(static_cast<size_t>(width) - digits.size(), '0');
-    }
-    out += digits;
 }
 
 // The first `count` of the seven fraction digits; without trailing zeros when `trim` is set.
