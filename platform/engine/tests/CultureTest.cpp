@@ -2,21 +2,14 @@
 #include "engine/util/Culture.h"
 
 #include "engine/core/Log.h"
+#include "engine/tests/CultureFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace Engine {
 namespace {
 
-class CultureTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::ClearCaptured();
-        Culture::SetCurrent("en-US");
-    }
-    void TearDown() override { Culture::SetCurrent("en-US"); }
-};
+using CultureTest = Testing::CultureFixture;
 
 TEST_F(CultureTest, DefaultIsEnUs) {
     EXPECT_EQ(Culture::Current().Name(), "en-US");

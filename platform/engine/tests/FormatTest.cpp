@@ -2,6 +2,7 @@
 #include "engine/util/Format.h"
 
 #include "engine/core/Log.h"
+#include "engine/tests/CultureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,7 @@ struct Seat {
     [[nodiscard]] std::string ToString() const { return "Seat " + std::to_string(row); }
 };
 
-class FormatTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::ClearCaptured();
-        Culture::SetCurrent("en-US");
-    }
-    void TearDown() override { Culture::SetCurrent("en-US"); }
-};
+using FormatTest = Testing::CultureFixture;
 
 struct NumberCase {
     const char* name;
