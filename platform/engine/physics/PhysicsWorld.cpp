@@ -19,12 +19,17 @@ namespace Engine {
 
 namespace {
 
+// Older first: the order of the registries, and of the answers that follow creation.
+struct CreatedFirst {
+    template <class T> bool operator()(const T* x, const T* y) const {
+        return x->InstanceId() < y->InstanceId();
+    }
+};
+
 template <class T> void InsertInCreationOrder(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) != list.end())
         return;
-    auto at = std::upper_bound(list.begin(), list.end(), item,
-                               [](const T* x, const T* y) { return x->InstanceId() < y->InstanceId(); });
-    list.insert(at, item);
+    list.insert(std::upper_bound(list.begin(), list.end(), item, CreatedFirst{}), item);
 }
 
 template <class T> void EraseItem(std::vector<T*>& list, T* item) {
@@ -49,14 +54,6 @@ bool NearerFirst(const RaycastHit& x, const RaycastHit& y) {
     if (!xNan && x.distance != y.distance)
         return x.distance < y.distance;
     return x.collider.Get()->InstanceId() < y.collider.Get()->InstanceId();
-}
-
-bool CreatedFirst(const Collider* x, const Collider* y) {
-    return x->InstanceId() < y->InstanceId();
-}
-
-bool CreatedFirstBody(const Rigidbody* x, const Rigidbody* y) {
-    return x->InstanceId() < y->InstanceId();
 }
 
 } // namespace
@@ -296,7 +293,7 @@ int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask,
     _tree.Overlapping(center - glm::vec3(radius), center + glm::vec3(radius), test);
     for (Collider* c : _loose)
         test(c);
-    std::sort(_scratchColliders.begin(), _scratchColliders.end(), CreatedFirst);
+    std::sort(_scratchColliders.begin(), _scratchColliders.end(), CreatedFirst{});
     const std::size_t n = std::min(out.size(), _scratchColliders.size());
     std::copy_n(_scratchColliders.begin(), n, out.begin());
     return static_cast<int>(n);
@@ -327,7 +324,7 @@ void PhysicsWorld::MoveBodies(float dt) {
                 _statics.push_back(b);
                 continue;
             }
-            auto it = std::lower_bound(_bodies.begin(), _bodies.end(), body, CreatedFirstBody);
+            auto it = std::lower_bound(_bodies.begin(), _bodies.end(), body, CreatedFirst{});
             if (it == _bodies.end() || *it != body)
                 continue;
             auto& slot = _own[static_cast<std::size_t>(it - _bodies.begin())];
