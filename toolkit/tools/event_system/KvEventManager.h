@@ -84,11 +84,14 @@ private:
     };
 
     // One list per record type; two instantiations of a generic record are two types and two lists.
-    // Constant-initialised, so it exists before any listener can register and outlives them all.
-    template <class KvEvent> static inline ListenerList s_lists{};
+    template <class KvEvent> static ListenerList s_lists;
 
     static void Add(ListenerList& list, IKvEventListenerBase* listener);
     static void Remove(ListenerList& list, IKvEventListenerBase* listener);
 };
+
+// Constant-initialised, so it exists before any listener can register and outlives them all. Defined
+// outside the class because the list's member initialisers are only usable once the class is complete.
+template <class KvEvent> constinit KvEventManager::ListenerList KvEventManager::s_lists{};
 
 } // namespace Korvane::Tools::Events
