@@ -2,7 +2,7 @@
 // its bar and building, Level 1's home screen and Play, pieces bought with the spawn button and the N
 // key, equal pieces dragged onto each other with the pointer, the fight and the won panel, Next into
 // Level 2 with the pieces carried over, and a second launch on the same store that finds the layout
-// again.
+// again; the cheer each merge pops while a level is played, and the chain of the base's tiles.
 #include "demos/DemoScenes.h"
 #include "demos/merge_game/MergeDemoFighter.h"
 #include "demos/merge_game/MergeGameScene.h"
@@ -21,11 +21,14 @@
 #include "toolkit/systems/merger_api/KvMergerPlayerBase.h"
 #include "toolkit/systems/merger_api/KvMergerSpawnPoints.h"
 #include "toolkit/systems/merger_api/KvMoSpawnButton.h"
+#include "toolkit/systems/merger_api/KvPreviousTile.h"
 #include "toolkit/systems/merger_api/KvTile.h"
 #include "toolkit/tests/LevelManagerStatics.h"
 #include "toolkit/tests/MergeBoard.h"
 #include "toolkit/tools/camera_tools/click_and_hold/KvClickToHold.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -206,6 +209,58 @@ TEST_F(MergeGameEndToEndTest, BuyMergeFightWinAndFindTheLayoutAgainNextLaunch) {
     EXPECT_TRUE(Base()->tiles[3]->IsEmpty());
     EXPECT_EQ(KvGameManager::Points(), 180);
     EXPECT_EQ(ErrorLines(), "");
+}
+
+TEST_F(MergeGameEndToEndTest, EachMergeWhileTheLevelIsPlayedPopsTheCheerAndItsSoundOnce) {
+    auto& audio = runtime->Get<Engine::AudioSystem>().Install<Engine::RecordingAudioBackend>();
+    auto pops = [&] { return audio.Count(Engine::AudioEventKind::Play, "Pop"); };
+    ASSERT_NO_FATAL_FAILURE(Launch("Level 1"));
+    // On the home screen nothing hears the merges yet; Play starts the listener, once.
+    const std::size_t idle = KvMergeManager::onMerge.Count();
+    ASSERT_TRUE(Click("PlayButton"));
+    Frames(1);
+    EXPECT_EQ(KvMergeManager::onMerge.Count(), idle + 1);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(Click("SpawnButton")) << i;
+    EXPECT_FALSE(Shown("MergePop"));
+
+    DragPiece(0, 1);
+    EXPECT_TRUE(Shown("MergePop"));
+    EXPECT_EQ(pops(), 1);
+    Seconds(1.0);
+    EXPECT_FALSE(Shown("MergePop")) << "the cheer goes again after a moment";
+
+    DragPiece(2, 3);
+    EXPECT_TRUE(Shown("MergePop"));
+    EXPECT_EQ(pops(), 2);
+    Seconds(1.0);
+    // A move onto an empty tile is no merge.
+    DragPiece(1, 4);
+    ASSERT_NE(On(4), nullptr);
+    EXPECT_FALSE(Shown("MergePop"));
+    EXPECT_EQ(pops(), 2);
+
+    // The fight ends the level, and the listener with it.
+    ASSERT_TRUE(Click("FightButton"));
+    Seconds(5.2);
+    ASSERT_TRUE(Shown("LevelCompletePanel"));
+    EXPECT_EQ(KvMergeManager::onMerge.Count(), idle);
+    EXPECT_EQ(ErrorLines(), "");
+}
+
+TEST_F(MergeGameEndToEndTest, TheBasesTilesAreChainedInTheirFillingOrder) {
+    ASSERT_NO_FATAL_FAILURE(Launch("Level 1"));
+    const std::vector<Engine::Ref<KvTile>>& tiles = Base()->tiles;
+    ASSERT_EQ(tiles.size(), 6u);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        auto* link = tiles[i]->GetGameObject().GetComponent<KvPreviousTile>();
+        ASSERT_NE(link, nullptr) << i;
+        if (i == 0)
+            EXPECT_FALSE(link->HasPreviousTile()) << "the chain ends at the first tile";
+        else
+            EXPECT_EQ(link->PreviousTile(), tiles[i - 1]->GetGameObject().GetComponent<KvPreviousTile>())
+                << i;
+    }
 }
 
 TEST_F(MergeGameEndToEndTest, TheScreenshotAfterTheStartShowsLevelOnesHomeScreen) {

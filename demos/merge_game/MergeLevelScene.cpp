@@ -1,7 +1,10 @@
 #include "demos/merge_game/MergeLevelScene.h"
 
 #include "demos/DemoStage.h"
+#include "demos/merge_game/MergeDemoLevelHooks.h"
+#include "demos/merge_game/MergeDemoMergePop.h"
 #include "demos/merge_game/MergeDemoReferee.h"
+#include "demos/merge_game/MergeDemoTileChain.h"
 #include "demos/merge_game/MergeTemplates.h"
 #include "demos/toolkit_level/DemoCanvasFit.h"
 #include "demos/toolkit_level/ToolkitDemoPanels.h"
@@ -9,6 +12,7 @@
 #include "game/scenes/ShellPalette.h"
 #include "toolkit/shared/game_manager/KvGameManager.h"
 #include "toolkit/shared/text/KvPoints.h"
+#include "toolkit/shared/tweens/KvDoScale.h"
 #include "toolkit/shared/ui_managers/KvFadePanel.h"
 #include "toolkit/shared/ui_managers/KvHomeButton.h"
 #include "toolkit/shared/ui_managers/KvLevelInfo.h"
@@ -21,6 +25,7 @@
 #include "toolkit/systems/merger_api/KvDefaultMergeDetector.h"
 #include "toolkit/systems/merger_api/KvDefaultMerger.h"
 #include "toolkit/systems/merger_api/KvFightButton.h"
+#include "toolkit/systems/merger_api/KvMergeListener.h"
 #include "toolkit/systems/merger_api/KvMergeManager.h"
 #include "toolkit/systems/merger_api/KvMergerButtonsHandler.h"
 #include "toolkit/systems/merger_api/KvMergerDataSo.h"
@@ -96,6 +101,10 @@ constexpr float TopBarY = 825.0f;
 constexpr glm::vec2 BigButton{470.0f, 170.0f};
 constexpr float ButtonsY = -780.0f;
 constexpr float HintY = -620.0f;
+// The merge cheer rests on the halfway line, between the enemy line and the tiles.
+constexpr glm::vec2 PopSize{520.0f, 140.0f};
+constexpr float PopY = 160.0f;
+constexpr float PopClipLength = 0.12f;
 
 void DressPitch(Engine::GameObject& stage, const LevelLook& look) {
     DemoStage::Shape("Ground", stage, PrimitiveType::Plane, {0.0f, -0.12f, 0.0f}, {5.0f, 1.0f, 5.0f},
@@ -173,6 +182,7 @@ KvMergerPlayerBase* PlayerBase(const LevelLook& look) {
         }
     }
     root->AddComponent<KvMergerButtonsHandler>()->playerBase = base;
+    root->AddComponent<MergeDemoTileChain>()->tilesBase = base;
     Engine::GameObject::Create("TileSaving")->AddComponent<KvTileDataSavingSystem>()->tilesBase = base;
     return base;
 }
@@ -236,6 +246,30 @@ Hud PlayInterface(Engine::GameObject& root, const LevelLook& look, int level) {
             f->Fight();
     });
     return hud;
+}
+
+// While the level is played, every merge pops a "MERGE!" badge on the halfway line with the pop sound.
+void MergeCheer(Engine::GameObject& root) {
+    Engine::Image* badge = SceneUi::MakeImage("MergePop", root, {0.0f, PopY}, PopSize, ShellPalette::Gold,
+                                              std::string(SceneUi::RoundedSprite));
+    badge->SetType(Engine::ImageType::Sliced);
+    badge->SetRaycastTarget(false);
+    SceneUi::Label("Caption", badge->GetGameObject(), {0.0f, 0.0f}, PopSize, "MERGE!", 84)
+        ->SetColor(ShellPalette::DarkText);
+    auto* grow = badge->GetGameObject().AddComponent<KvDoScale>();
+    grow->easeIn = Engine::Ease::OutBack;
+    grow->scaleInDuration = 0.3f;
+    badge->GetGameObject().SetActive(false);
+
+    Engine::GameObject* object = Engine::GameObject::Create("KvMergeListener");
+    auto* pop = object->AddComponent<MergeDemoMergePop>();
+    pop->badge = grow;
+    pop->sound = SceneUi::QuietSound("MergeSound", *object, "Pop", PopClipLength);
+    auto* listener = object->AddComponent<KvMergeListener>();
+    listener->onMerge.Add(pop, &MergeDemoMergePop::Show);
+    auto* hooks = object->AddComponent<MergeDemoLevelHooks>();
+    hooks->onLevelStart.Add(listener, &KvMergeListener::StartListening);
+    hooks->onLevelEnd.Add(listener, &KvMergeListener::StopListening);
 }
 
 KvMainMenu* HomeScreen(Engine::GameObject& root, const LevelLook& look) {
@@ -305,6 +339,7 @@ void MergeLevels::Build(int level) {
     Engine::GameObject& root = SceneUi::MakeCanvas("MergeCanvas", 0)->GetGameObject();
     root.AddComponent<DemoCanvasFit>();
     Hud hud = PlayInterface(root, look, level);
+    MergeCheer(root);
     KvMainMenu* menu = HomeScreen(root, look);
     Engine::GameObject* dialogue = nullptr;
     auto* complete = ToolkitDemoPanels::MakeResultPanel<KvMergerLevelCompletePanel>(

@@ -1,9 +1,10 @@
 // MergeLevelScene<N>: the merge game's levels "Level 1" (football on a pitch), "Level 2" (boxing in a
 // ring) and "Level 3" (basketball on a court), the scenes KvGameManager::LoadLevel loads. Each holds
-// the player's base of six tiles with its saving, the merge data of its sport, the merge manager, the
-// enemy line and its referee, the home screen with Play, the play interface (level, power, points, the
-// spawn button with its price and the fight button), the result panels and the fade, and last the merge
-// level manager.
+// the player's base of six tiles, chained in their filling order, with its saving, the merge data of its
+// sport, the merge manager, a merge listener that cheers each merge while the level is played, the enemy
+// line and its referee, the home screen with Play, the play interface (level, power, points, the spawn
+// button with its price and the fight button), the result panels and the fade, and last the merge level
+// manager.
 #pragma once
 
 #include <array>

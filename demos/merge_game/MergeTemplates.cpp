@@ -11,6 +11,7 @@
 #include "toolkit/shared/spawning/KvSpawnableObject.h"
 #include "toolkit/systems/merger_api/KvMergeableObject.h"
 #include "toolkit/systems/merger_api/KvMergerDataSo.h"
+#include "toolkit/systems/merger_api/KvPreviousTile.h"
 #include "toolkit/systems/merger_api/KvSearchByBaseFilter.h"
 #include "toolkit/systems/merger_api/KvSearchByDataFilter.h"
 #include "toolkit/systems/merger_api/KvTile.h"
@@ -160,6 +161,8 @@ void BuildTile(Engine::GameObject& root) {
     tile->hasBase = true;
     tile->selectableObject = selectable;
     tile->placementPosition = place;
+    // Its place in the chain of the base's tiles, which the level links once it has woken.
+    root.AddComponent<KvPreviousTile>()->tile = tile;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // MergeTemplates: the merge game's templates, built from primitive shapes: a mergeable piece for each
 // sport and level ("Merge_Football_2"), the fighter each sport's pieces send ("Merge_Fighter_Football"),
-// and the tile ("Merge_Tile"). A piece stands on a plinth coloured by its level, with one gold pip per
-// level, and grows with its level; the merge data assets in assets/Merge name them.
+// and the tile ("Merge_Tile") with its link in the base's chain of tiles. A piece stands on a plinth
+// coloured by its level, with one gold pip per level, and grows with its level; the merge data assets in
+// assets/Merge name them.
 #pragma once
 
 #include "toolkit/systems/merger_api/KvMergerConstants.h"
